@@ -1,0 +1,7 @@
+#include "processvalues.h"
+
+ProcessValues &processValues()
+{
+    static ProcessValues values;
+    return values;
+}

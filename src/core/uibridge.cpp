@@ -1,0 +1,15 @@
+#include "uibridge.h"
+
+namespace {
+UiBridge *s_bridge = nullptr;
+}
+
+UiBridge *UiBridge::current()
+{
+    return s_bridge;
+}
+
+void UiBridge::install(UiBridge *bridge)
+{
+    s_bridge = bridge;
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Qavora.Ui
+
+// The one application window: frameless, with our own title bar drawn by BackgroundWidget.
+// Screens are pushed on the stack; start-up shows the window through the window-ready action.
+ApplicationWindow {
+    id: appWindow
+    objectName: "appWindow"
+    title: "Qavora"
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: "#1a0824"
+    visible: false
+    font.family: "Roboto"
+
+    // The large layout: wider than 1400 and taller than 900.
+    readonly property bool isFullScreen: WindowShell.isFullScreen(width, height)
+    readonly property alias screenStack: stack
+
+    BackgroundWidget {
+        anchors.fill: parent
+        showTitleBar: true
+        window: appWindow
+
+        StackView {
+            id: stack
+            objectName: "screenStack"
+            anchors.fill: parent
+            focus: true
+        }
+    }
+}
