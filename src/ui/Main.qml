@@ -16,6 +16,7 @@ ApplicationWindow {
     // The large layout: wider than 1400 and taller than 900.
     readonly property bool isFullScreen: WindowShell.isFullScreen(width, height)
     readonly property alias screenStack: stack
+    readonly property alias dialogs: dialogHost
 
     BackgroundWidget {
         anchors.fill: parent
@@ -28,5 +29,10 @@ ApplicationWindow {
             anchors.fill: parent
             focus: true
         }
+    }
+
+    DialogHost {
+        id: dialogHost
+        focusReturn: stack.currentItem
     }
 }

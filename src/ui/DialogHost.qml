@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import Qavora.Ui
+
+// Shows the dialogs, toasts and busy indicator that C++ and the screens ask UiServices for,
+// and gives keyboard focus back to the screen below when a dialog closes.
+Item {
+    id: host
+    anchors.fill: parent
+    z: 1000
+    property Item focusReturn
+
+    Component { id: yesNoComponent; YesNoDialog {} }
+    Component { id: lockComponent; LockPrompt {} }
+    Component { id: alertComponent; AlertDialog {} }
+
+    function restoreFocus() {
+        const target = host.focusReturn
+        if (target)
+            Qt.callLater(() => target.forceActiveFocus())
+    }
+
+    // Opens the framed dialog: options { title, width, height, body (Component), titleAlign,
+    // titleStyle, showBorder, contentPadding }. Returns the dialog.
+    function showAlert(options) {
+        const dialog = alertComponent.createObject(host, options)
+        dialog.closed.connect(() => { dialog.destroy(); host.restoreFocus() })
+        dialog.open()
+        return dialog
+    }
+
+    Connections {
+        target: UiServices
+        function onToastRequested(message, bottomPadding, width) {
+            toast.show(message, bottomPadding, width)
+        }
+        function onYesNoRequested(id, title, message, height, showNo) {
+            const dialog = yesNoComponent.createObject(host, {
+                title: title, message: message, height: height, showNo: showNo })
+            let answered = false
+            dialog.yes.connect(() => { answered = true; UiServices.answer(id, true) })
+            dialog.no.connect(() => { answered = true; UiServices.answer(id, false) })
+            dialog.closed.connect(() => {
+                if (!answered)
+                    UiServices.forget(id)
+                dialog.destroy()
+                host.restoreFocus()
+            })
+            dialog.open()
+        }
+        function onProgressRequested(show) {
+            if (show)
+                busy.open()
+            else
+                busy.close()
+        }
+        function onLockRequested(id) {
+            const prompt = lockComponent.createObject(host)
+            let passed = false
+            prompt.succeeded.connect(() => { passed = true; UiServices.answer(id, true) })
+            prompt.closed.connect(() => {
+                if (!passed)
+                    UiServices.forget(id)
+                prompt.destroy()
+                host.restoreFocus()
+            })
+            prompt.open()
+        }
+    }
+
+    Popup {
+        id: busy
+        objectName: "progressing"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        closePolicy: Popup.CloseOnPressOutside
+        background: Item {}
+        Overlay.modal: Rectangle { color: Theme.backdrop }
+        contentItem: LoadingWidget {}
+        onClosed: host.restoreFocus()
+    }
+
+    Toast {
+        id: toast
+        z: 2000
+    }
+}
