@@ -7,7 +7,7 @@ set(QAVORA_FALLBACK_API_URLS "" CACHE STRING "Up to three fallback back-end base
 set(QAVORA_TMDB_KEY "" CACHE STRING "TMDb API key (TMDB_KEY of the .env asset)")
 set(QAVORA_IS_BUILD_FOR_STORE "0" CACHE STRING "1 for a store build (IS_BUILD_FOR_STORE of the .env asset)")
 set(QAVORA_TMDB_API_URL "https://api.themoviedb.org" CACHE STRING "TMDb API base address")
-set(QAVORA_TMDB_IMAGE_URL "https://image.tmdb.org/t/p/w500" CACHE STRING "TMDb image base address")
+set(QAVORA_TMDB_IMAGE_URL "https://image.tmdb.org" CACHE STRING "TMDb image service address (the size path is added per picture)")
 set(QAVORA_STORE_PRODUCT_ID "9NQAVORA0001" CACHE STRING "Store product id")
 set(QAVORA_STORE_URL "ms-windows-store://pdp/?productid=" CACHE STRING "Store product page address, the product id is appended")
 set(QAVORA_WEBSITE_URL "https://qavora.app/playlists" CACHE STRING "The service's web site for managing playlists")
