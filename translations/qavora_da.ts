@@ -301,11 +301,11 @@
     </message>
     <message id="pip_position">
         <source>PIP Position</source>
-        <translation>Placering af billede-i-billede</translation>
+        <translation>Placering af PiP</translation>
     </message>
     <message id="pip_setting">
         <source>PIP Settings</source>
-        <translation>Billede-i-billede</translation>
+        <translation>PiP-indstillinger</translation>
     </message>
     <message id="pip_setting_title">
         <source>Picture-In-Picture Setting</source>
@@ -313,7 +313,7 @@
     </message>
     <message id="pip_size">
         <source>PIP Size</source>
-        <translation>Størrelse på billede-i-billede</translation>
+        <translation>Størrelse på PiP</translation>
     </message>
     <message id="pip_top_left">
         <source>Top Left</source>

@@ -301,11 +301,11 @@
     </message>
     <message id="pip_position">
         <source>PIP Position</source>
-        <translation>Posición de la ventana flotante</translation>
+        <translation>Posición del PiP</translation>
     </message>
     <message id="pip_setting">
         <source>PIP Settings</source>
-        <translation>Ventana flotante</translation>
+        <translation>Ajustes de PiP</translation>
     </message>
     <message id="pip_setting_title">
         <source>Picture-In-Picture Setting</source>
@@ -313,7 +313,7 @@
     </message>
     <message id="pip_size">
         <source>PIP Size</source>
-        <translation>Tamaño de la ventana flotante</translation>
+        <translation>Tamaño del PiP</translation>
     </message>
     <message id="pip_top_left">
         <source>Top Left</source>

@@ -97,7 +97,7 @@ private slots:
             const QString english = translate(m_english, key.id);
             QVERIFY2(!text.trimmed().isEmpty(), key.id);
             QCOMPARE(text, text.trimmed());
-            QCOMPARE(placeholders(text), placeholders(english));
+            QVERIFY2(placeholders(text) == placeholders(english), key.id);
             if (text == english)
                 ++sameAsEnglish;
         }
