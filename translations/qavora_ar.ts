@@ -61,7 +61,7 @@
     </message>
     <message id="catch_up">
         <source>Catch Up</source>
-        <translation>المشاهدة اللاحقة</translation>
+        <translation>البرامج الفائتة</translation>
     </message>
     <message id="change_language">
         <source>Change Language</source>

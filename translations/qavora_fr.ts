@@ -113,7 +113,7 @@
     </message>
     <message id="connect">
         <source>Connect</source>
-        <translation>Connecter</translation>
+        <translation>Se connecter</translation>
     </message>
     <message id="current_expired">
         <source>Current playlist expires:</source>
@@ -193,15 +193,15 @@
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
-        <translation>Masquer des catégories TV</translation>
+        <translation>Masquer les catégories TV</translation>
     </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
-        <translation>Masquer des catégories de séries</translation>
+        <translation>Masquer les catégories de séries</translation>
     </message>
     <message id="hide_vod_category">
         <source>Hide Vod Categories</source>
-        <translation>Masquer des catégories de films</translation>
+        <translation>Masquer les catégories de films</translation>
     </message>
     <message id="home">
         <source>Home</source>

@@ -153,7 +153,7 @@
     </message>
     <message id="enable_parent_control">
         <source>Enable Parent Control</source>
-        <translation>Attiva parental control</translation>
+        <translation>Attiva controllo parentale</translation>
     </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
@@ -281,7 +281,7 @@
     </message>
     <message id="parent_control">
         <source>Parental Control</source>
-        <translation>Parental control</translation>
+        <translation>Controllo parentale</translation>
     </message>
     <message id="password">
         <source>Password</source>

@@ -73,7 +73,7 @@
     </message>
     <message id="change_playlist">
         <source>Change Playlist</source>
-        <translation>Andere playlist</translation>
+        <translation>Playlist wijzigen</translation>
     </message>
     <message id="channels">
         <source>Channels</source>

@@ -61,7 +61,7 @@
     </message>
     <message id="catch_up">
         <source>Catch Up</source>
-        <translation>Za nazaj</translation>
+        <translation>Ogled za nazaj</translation>
     </message>
     <message id="change_language">
         <source>Change Language</source>

@@ -149,7 +149,7 @@
     </message>
     <message id="edit">
         <source>Edit</source>
-        <translation>Ndrysho</translation>
+        <translation>Redakto</translation>
     </message>
     <message id="enable_parent_control">
         <source>Enable Parent Control</source>
@@ -429,7 +429,7 @@
     </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
-        <translation>Ndrysho listën</translation>
+        <translation>Redakto listën</translation>
     </message>
     <message id="str_update_playlist">
         <source>Update Playlist</source>
