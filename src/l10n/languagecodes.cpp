@@ -9,16 +9,26 @@ namespace {
 const QHash<QString, QString> &deprecatedLanguages()
 {
     static const QHash<QString, QString> table = {
-        { QStringLiteral("in"), QStringLiteral("id") },   { QStringLiteral("iw"), QStringLiteral("he") },
-        { QStringLiteral("ji"), QStringLiteral("yi") },   { QStringLiteral("jw"), QStringLiteral("jv") },
-        { QStringLiteral("mo"), QStringLiteral("ro") },   { QStringLiteral("drh"), QStringLiteral("khk") },
-        { QStringLiteral("drw"), QStringLiteral("prs") }, { QStringLiteral("gav"), QStringLiteral("dev") },
-        { QStringLiteral("hrr"), QStringLiteral("jal") }, { QStringLiteral("ibi"), QStringLiteral("opa") },
-        { QStringLiteral("kgh"), QStringLiteral("kml") }, { QStringLiteral("mst"), QStringLiteral("mry") },
-        { QStringLiteral("myt"), QStringLiteral("mry") }, { QStringLiteral("sca"), QStringLiteral("hle") },
-        { QStringLiteral("tie"), QStringLiteral("ras") }, { QStringLiteral("tkk"), QStringLiteral("twm") },
-        { QStringLiteral("tlw"), QStringLiteral("weo") }, { QStringLiteral("tnf"), QStringLiteral("prs") },
-        { QStringLiteral("ybd"), QStringLiteral("rki") }, { QStringLiteral("yma"), QStringLiteral("lrr") },
+            {QStringLiteral("in"), QStringLiteral("id")},
+            {QStringLiteral("iw"), QStringLiteral("he")},
+            {QStringLiteral("ji"), QStringLiteral("yi")},
+            {QStringLiteral("jw"), QStringLiteral("jv")},
+            {QStringLiteral("mo"), QStringLiteral("ro")},
+            {QStringLiteral("drh"), QStringLiteral("khk")},
+            {QStringLiteral("drw"), QStringLiteral("prs")},
+            {QStringLiteral("gav"), QStringLiteral("dev")},
+            {QStringLiteral("hrr"), QStringLiteral("jal")},
+            {QStringLiteral("ibi"), QStringLiteral("opa")},
+            {QStringLiteral("kgh"), QStringLiteral("kml")},
+            {QStringLiteral("mst"), QStringLiteral("mry")},
+            {QStringLiteral("myt"), QStringLiteral("mry")},
+            {QStringLiteral("sca"), QStringLiteral("hle")},
+            {QStringLiteral("tie"), QStringLiteral("ras")},
+            {QStringLiteral("tkk"), QStringLiteral("twm")},
+            {QStringLiteral("tlw"), QStringLiteral("weo")},
+            {QStringLiteral("tnf"), QStringLiteral("prs")},
+            {QStringLiteral("ybd"), QStringLiteral("rki")},
+            {QStringLiteral("yma"), QStringLiteral("lrr")},
     };
     return table;
 }
@@ -27,9 +37,12 @@ const QHash<QString, QString> &deprecatedLanguages()
 const QHash<QString, QString> &deprecatedTerritories()
 {
     static const QHash<QString, QString> table = {
-        { QStringLiteral("BU"), QStringLiteral("MM") }, { QStringLiteral("DD"), QStringLiteral("DE") },
-        { QStringLiteral("FX"), QStringLiteral("FR") }, { QStringLiteral("TP"), QStringLiteral("TL") },
-        { QStringLiteral("YD"), QStringLiteral("YE") }, { QStringLiteral("ZR"), QStringLiteral("CD") },
+            {QStringLiteral("BU"), QStringLiteral("MM")},
+            {QStringLiteral("DD"), QStringLiteral("DE")},
+            {QStringLiteral("FX"), QStringLiteral("FR")},
+            {QStringLiteral("TP"), QStringLiteral("TL")},
+            {QStringLiteral("YD"), QStringLiteral("YE")},
+            {QStringLiteral("ZR"), QStringLiteral("CD")},
     };
     return table;
 }
@@ -37,12 +50,12 @@ const QHash<QString, QString> &deprecatedTerritories()
 const QStringList &translatedLanguages()
 {
     static const QStringList codes = {
-        QStringLiteral("ar"), QStringLiteral("bg"), QStringLiteral("da"), QStringLiteral("de"),
-        QStringLiteral("el"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
-        QStringLiteral("hi"), QStringLiteral("hr"), QStringLiteral("it"), QStringLiteral("nl"),
-        QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("sk"), QStringLiteral("sl"),
-        QStringLiteral("sq"), QStringLiteral("sr"), QStringLiteral("th"), QStringLiteral("tr"),
-        QStringLiteral("uk"),
+            QStringLiteral("ar"), QStringLiteral("bg"), QStringLiteral("da"), QStringLiteral("de"),
+            QStringLiteral("el"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
+            QStringLiteral("hi"), QStringLiteral("hr"), QStringLiteral("it"), QStringLiteral("nl"),
+            QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("sk"), QStringLiteral("sl"),
+            QStringLiteral("sq"), QStringLiteral("sr"), QStringLiteral("th"), QStringLiteral("tr"),
+            QStringLiteral("uk"),
     };
     return codes;
 }
@@ -60,12 +73,14 @@ QString languageCodeOf(const QLocale &locale)
 const QStringList &LanguageCodes::startupCodes()
 {
     static const QStringList codes = {
-        QStringLiteral("ar"), QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("es"),
-        QStringLiteral("th"), QStringLiteral("tr"), QStringLiteral("el"),    QStringLiteral("sk"),
-        QStringLiteral("da"), QStringLiteral("en"), QStringLiteral("it"),    QStringLiteral("sr"),
-        QStringLiteral("hi"), QStringLiteral("de"), QStringLiteral("pl"),    QStringLiteral("pt"),
-        QStringLiteral("sq"), QStringLiteral("sl"), QStringLiteral("bg"),    QStringLiteral("uk"),
-        QStringLiteral("nl"), QStringLiteral("hr"),
+            QStringLiteral("ar"), QStringLiteral("fr"), QStringLiteral("pt_BR"),
+            QStringLiteral("es"), QStringLiteral("th"), QStringLiteral("tr"),
+            QStringLiteral("el"), QStringLiteral("sk"), QStringLiteral("da"),
+            QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("sr"),
+            QStringLiteral("hi"), QStringLiteral("de"), QStringLiteral("pl"),
+            QStringLiteral("pt"), QStringLiteral("sq"), QStringLiteral("sl"),
+            QStringLiteral("bg"), QStringLiteral("uk"), QStringLiteral("nl"),
+            QStringLiteral("hr"),
     };
     return codes;
 }
@@ -115,28 +130,28 @@ QString LanguageCodes::systemStartupLanguageCode()
 const QList<QLocale> &LanguageCodes::supportedLocales()
 {
     static const QList<QLocale> locales = {
-        QLocale(QLocale::Arabic),
-        QLocale(QLocale::French, QLocale::France),
-        QLocale(QLocale::Portuguese, QLocale::Brazil),
-        QLocale(QLocale::Spanish, QLocale::Spain),
-        QLocale(QLocale::Thai, QLocale::Thailand),
-        QLocale(QLocale::Turkish, QLocale::Turkey),
-        QLocale(QLocale::Greek, QLocale::Greece),
-        QLocale(QLocale::Slovak, QLocale::Slovakia),
-        QLocale(QLocale::Danish, QLocale::Denmark),
-        QLocale(QLocale::English, QLocale::UnitedStates),
-        QLocale(QLocale::Italian, QLocale::Italy),
-        QLocale(QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia),
-        QLocale(QLocale::Hindi, QLocale::India),
-        QLocale(QLocale::German, QLocale::Germany),
-        QLocale(QLocale::Polish, QLocale::Poland),
-        QLocale(QLocale::Portuguese, QLocale::Portugal),
-        QLocale(QLocale::Albanian, QLocale::Albania),
-        QLocale(QLocale::Slovenian, QLocale::Slovenia),
-        QLocale(QLocale::Bulgarian, QLocale::Bulgaria),
-        QLocale(QLocale::Ukrainian, QLocale::Ukraine),
-        QLocale(QLocale::Dutch, QLocale::Netherlands),
-        QLocale(QLocale::Croatian, QLocale::Croatia),
+            QLocale(QLocale::Arabic),
+            QLocale(QLocale::French, QLocale::France),
+            QLocale(QLocale::Portuguese, QLocale::Brazil),
+            QLocale(QLocale::Spanish, QLocale::Spain),
+            QLocale(QLocale::Thai, QLocale::Thailand),
+            QLocale(QLocale::Turkish, QLocale::Turkey),
+            QLocale(QLocale::Greek, QLocale::Greece),
+            QLocale(QLocale::Slovak, QLocale::Slovakia),
+            QLocale(QLocale::Danish, QLocale::Denmark),
+            QLocale(QLocale::English, QLocale::UnitedStates),
+            QLocale(QLocale::Italian, QLocale::Italy),
+            QLocale(QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia),
+            QLocale(QLocale::Hindi, QLocale::India),
+            QLocale(QLocale::German, QLocale::Germany),
+            QLocale(QLocale::Polish, QLocale::Poland),
+            QLocale(QLocale::Portuguese, QLocale::Portugal),
+            QLocale(QLocale::Albanian, QLocale::Albania),
+            QLocale(QLocale::Slovenian, QLocale::Slovenia),
+            QLocale(QLocale::Bulgarian, QLocale::Bulgaria),
+            QLocale(QLocale::Ukrainian, QLocale::Ukraine),
+            QLocale(QLocale::Dutch, QLocale::Netherlands),
+            QLocale(QLocale::Croatian, QLocale::Croatia),
     };
     return locales;
 }

@@ -11,6 +11,7 @@ struct Language
 };
 
 // The dialog's names are shown exactly as written here.
+// clang-format off
 constexpr std::array<Language, 22> languages { {
     { "العربية", "ar" },
     { "Français", "fr" },
@@ -35,13 +36,13 @@ constexpr std::array<Language, 22> languages { {
     { "Nederlands", "nl" },
     { "Hrvatski", "hr" },
 } };
+// clang-format on
 
 } // namespace
 
 LanguageListModel::LanguageListModel(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
 int LanguageListModel::rowCount(const QModelIndex &parent) const
 {
@@ -68,7 +69,7 @@ QVariant LanguageListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> LanguageListModel::roleNames() const
 {
-    return { { NameRole, "name" }, { CodeRole, "code" }, { SelectedRole, "selected" } };
+    return {{NameRole, "name"}, {CodeRole, "code"}, {SelectedRole, "selected"}};
 }
 
 int LanguageListModel::indexOfCode(const QString &code) const
@@ -95,9 +96,9 @@ void LanguageListModel::setSelectedIndex(int index)
         return;
     const int previous = m_selectedIndex;
     m_selectedIndex = index;
-    for (int row : { previous, index }) {
+    for (int row : {previous, index}) {
         if (row >= 0)
-            emit dataChanged(this->index(row), this->index(row), { SelectedRole });
+            emit dataChanged(this->index(row), this->index(row), {SelectedRole});
     }
     emit selectedIndexChanged();
 }

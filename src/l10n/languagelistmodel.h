@@ -8,7 +8,8 @@ class LanguageListModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount CONSTANT)
-    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
+    Q_PROPERTY(
+            int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(QString selectedCode READ selectedCode NOTIFY selectedIndexChanged)
 public:
     enum Roles { NameRole = Qt::UserRole + 1, CodeRole, SelectedRole };

@@ -6,8 +6,7 @@
 LocalizationBloc::LocalizationBloc(StorageRepository &storage, QObject *parent)
     : QObject(parent)
     , m_storage(storage)
-{
-}
+{ }
 
 void LocalizationBloc::add(const SelectLanguage &event)
 {

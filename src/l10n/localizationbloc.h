@@ -27,7 +27,7 @@ public:
     QString selectedCode() const { return m_state.selectedCode; }
 
     void add(const SelectLanguage &event);
-    Q_INVOKABLE void selectLanguage(const QString &code) { add(SelectLanguage { code }); }
+    Q_INVOKABLE void selectLanguage(const QString &code) { add(SelectLanguage {code}); }
 
 signals:
     void stateChanged(const LocalizationState &state);

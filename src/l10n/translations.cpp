@@ -20,8 +20,7 @@ QString &qtTranslationsDirectory()
 
 Translations::Translations(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 Translations::~Translations()
 {
@@ -48,7 +47,7 @@ bool Translations::install(const QString &code)
 
     // Qt's texts for standard controls (dialog buttons, context menus) are optional extras.
     std::vector<std::unique_ptr<QTranslator>> qtTranslators;
-    for (const QString &domain : { QStringLiteral("qtbase"), QStringLiteral("qtdeclarative") }) {
+    for (const QString &domain : {QStringLiteral("qtbase"), QStringLiteral("qtdeclarative")}) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(locale, domain, QStringLiteral("_"), qtTranslationsDirectory()))
             qtTranslators.push_back(std::move(translator));

@@ -25,7 +25,7 @@ QList<Key> readKeys()
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const qsizetype bar = line.indexOf(QLatin1Char('|'));
-        keys.append({ line.left(bar).toUtf8(), line.mid(bar + 1) });
+        keys.append({line.left(bar).toUtf8(), line.mid(bar + 1)});
     }
     return keys;
 }
@@ -42,10 +42,19 @@ QStringList placeholders(const QString &text)
 
 // Keys whose Brazilian text may differ from the Portuguese one.
 const QList<QByteArray> brazilianKeys = {
-    "aspect_rate",       "cast",     "enable_parent_control", "qavora_general_player",
-    "language",          "length",   "pip_position",          "pip_setting",
-    "pip_setting_title", "pip_size", "playlist_already_expired", "playlist_in_days_expired",
-    "update_descr",
+        "aspect_rate",
+        "cast",
+        "enable_parent_control",
+        "qavora_general_player",
+        "language",
+        "length",
+        "pip_position",
+        "pip_setting",
+        "pip_setting_title",
+        "pip_size",
+        "playlist_already_expired",
+        "playlist_in_days_expired",
+        "update_descr",
 };
 
 QString translate(const QTranslator &translator, const QByteArray &id)
@@ -111,9 +120,9 @@ private slots:
             if (!key.english.isEmpty())
                 QCOMPARE(translate(m_english, key.id), key.english);
         }
-        QCOMPARE(placeholders(translate(m_english, "update_descr")), QStringList { "@version" });
+        QCOMPARE(placeholders(translate(m_english, "update_descr")), QStringList {"@version"});
         QCOMPARE(placeholders(translate(m_english, "playlist_in_days_expired")),
-                 QStringList { "@day" });
+                 QStringList {"@day"});
     }
 
     void brazilDiffersFromPortugalOnlyInItsKeys()

@@ -10,20 +10,34 @@ private slots:
     {
         QTest::addColumn<QString>("systemLocale");
         QTest::addColumn<QString>("code");
-        QTest::newRow("German") << "de_DE" << "de";
-        QTest::newRow("encoding and modifier") << "de_DE.UTF-8@euro" << "de";
-        QTest::newRow("dash separator") << "en-GB" << "en";
-        QTest::newRow("language only") << "fr" << "fr";
-        QTest::newRow("upper-case language") << "EL_gr" << "el";
-        QTest::newRow("Brazil") << "pt_BR" << "pt_BR";
-        QTest::newRow("Brazil with script") << "pt-Latn-BR" << "pt_BR";
-        QTest::newRow("Portugal") << "pt_PT" << "pt";
-        QTest::newRow("Serbian Latin") << "sr_Latn_RS" << "sr";
-        QTest::newRow("deprecated code, unsupported language") << "iw_IL" << "";
-        QTest::newRow("unsupported") << "ru_RU" << "";
-        QTest::newRow("no system language") << "" << "en";
-        QTest::newRow("C locale") << "C" << "en";
-        QTest::newRow("POSIX locale") << "POSIX" << "en";
+        QTest::newRow("German") << "de_DE"
+                                << "de";
+        QTest::newRow("encoding and modifier") << "de_DE.UTF-8@euro"
+                                               << "de";
+        QTest::newRow("dash separator") << "en-GB"
+                                        << "en";
+        QTest::newRow("language only") << "fr"
+                                       << "fr";
+        QTest::newRow("upper-case language") << "EL_gr"
+                                             << "el";
+        QTest::newRow("Brazil") << "pt_BR"
+                                << "pt_BR";
+        QTest::newRow("Brazil with script") << "pt-Latn-BR"
+                                            << "pt_BR";
+        QTest::newRow("Portugal") << "pt_PT"
+                                  << "pt";
+        QTest::newRow("Serbian Latin") << "sr_Latn_RS"
+                                       << "sr";
+        QTest::newRow("deprecated code, unsupported language") << "iw_IL"
+                                                               << "";
+        QTest::newRow("unsupported") << "ru_RU"
+                                     << "";
+        QTest::newRow("no system language") << ""
+                                            << "en";
+        QTest::newRow("C locale") << "C"
+                                  << "en";
+        QTest::newRow("POSIX locale") << "POSIX"
+                                      << "en";
     }
 
     void startupLanguageCode()
@@ -48,17 +62,34 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<QString>("localeName");
-        QTest::newRow("Brazil, stored form") << "pt_br" << "pt_BR" << "pt_BR";
-        QTest::newRow("Brazil, start-up form") << "pt_BR" << "pt_BR" << "pt_BR";
-        QTest::newRow("Portugal") << "pt" << "pt" << "pt_PT";
-        QTest::newRow("German") << "de" << "de" << "de_DE";
-        QTest::newRow("upper case") << "DE" << "de" << "de_DE";
-        QTest::newRow("Serbian") << "sr" << "sr" << "sr_RS";
-        QTest::newRow("empty falls back to Arabic") << "" << "ar" << QLocale(QLocale::Arabic).name();
-        QTest::newRow("unknown falls back to Arabic") << "xx" << "ar" << QLocale(QLocale::Arabic).name();
-        QTest::newRow("unsupported falls back to Arabic") << "ru" << "ar" << QLocale(QLocale::Arabic).name();
-        QTest::newRow("Portuguese of another country is not matched") << "pt_ao" << "ar"
-                                                                      << QLocale(QLocale::Arabic).name();
+        QTest::newRow("Brazil, stored form") << "pt_br"
+                                             << "pt_BR"
+                                             << "pt_BR";
+        QTest::newRow("Brazil, start-up form") << "pt_BR"
+                                               << "pt_BR"
+                                               << "pt_BR";
+        QTest::newRow("Portugal") << "pt"
+                                  << "pt"
+                                  << "pt_PT";
+        QTest::newRow("German") << "de"
+                                << "de"
+                                << "de_DE";
+        QTest::newRow("upper case") << "DE"
+                                    << "de"
+                                    << "de_DE";
+        QTest::newRow("Serbian") << "sr"
+                                 << "sr"
+                                 << "sr_RS";
+        QTest::newRow("empty falls back to Arabic") << ""
+                                                    << "ar" << QLocale(QLocale::Arabic).name();
+        QTest::newRow("unknown falls back to Arabic") << "xx"
+                                                      << "ar" << QLocale(QLocale::Arabic).name();
+        QTest::newRow("unsupported falls back to Arabic")
+                << "ru"
+                << "ar" << QLocale(QLocale::Arabic).name();
+        QTest::newRow("Portuguese of another country is not matched")
+                << "pt_ao"
+                << "ar" << QLocale(QLocale::Arabic).name();
     }
 
     void localeForCode()

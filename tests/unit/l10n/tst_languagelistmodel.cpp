@@ -11,12 +11,16 @@ private slots:
     void listsTheLanguagesInDialogOrder()
     {
         LanguageListModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 22);
-        QCOMPARE(model.data(model.index(0), LanguageListModel::NameRole).toString(), QString("العربية"));
+        QCOMPARE(model.data(model.index(0), LanguageListModel::NameRole).toString(),
+                 QString("العربية"));
         QCOMPARE(model.codeAt(3), QString("pt_BR"));
-        QCOMPARE(model.data(model.index(3), LanguageListModel::NameRole).toString(), QString("Brasil"));
-        QCOMPARE(model.data(model.index(21), LanguageListModel::CodeRole).toString(), QString("hr"));
+        QCOMPARE(model.data(model.index(3), LanguageListModel::NameRole).toString(),
+                 QString("Brasil"));
+        QCOMPARE(model.data(model.index(21), LanguageListModel::CodeRole).toString(),
+                 QString("hr"));
         QCOMPARE(model.codeAt(22), QString());
     }
 
@@ -47,13 +51,15 @@ private slots:
         QCOMPARE(model.openingTopIndex(), topIndex);
         QCOMPARE(model.selectedCode(), model.codeAt(selected));
         for (int row = 0; row < model.rowCount(); ++row)
-            QCOMPARE(model.data(model.index(row), LanguageListModel::SelectedRole).toBool(), row == selected);
+            QCOMPARE(model.data(model.index(row), LanguageListModel::SelectedRole).toBool(),
+                     row == selected);
     }
 
     void changingTheSelectionUpdatesBothEntries()
     {
         LanguageListModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.selectCode("fr");
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy selection(&model, &LanguageListModel::selectedIndexChanged);

@@ -48,17 +48,17 @@ private slots:
         bloc.selectLanguage("pt_BR");
         QCOMPARE(states.size(), 2);
         QCOMPARE(states.at(0).at(0).value<LocalizationState>(),
-                 (LocalizationState { LocalizationState::SELECT, {} }));
+                 (LocalizationState {LocalizationState::SELECT, {}}));
         QCOMPARE(states.at(1).at(0).value<LocalizationState>(),
-                 (LocalizationState { LocalizationState::SELECTED, "pt_br" }));
+                 (LocalizationState {LocalizationState::SELECTED, "pt_br"}));
         QCOMPARE(m_storage->getCoreData(languageKey), QString("pt_br"));
         QCOMPARE(processValues().currentLanguageCode, QString("pt_br"));
 
-        bloc.add(SelectLanguage { "pt_br" });
+        bloc.add(SelectLanguage {"pt_br"});
         QCOMPARE(states.size(), 4);
         QCOMPARE(states.at(2).at(0).value<LocalizationState>(),
-                 (LocalizationState { LocalizationState::SELECT, "pt_br" }));
-        QCOMPARE(bloc.state(), (LocalizationState { LocalizationState::SELECTED, "pt_br" }));
+                 (LocalizationState {LocalizationState::SELECT, "pt_br"}));
+        QCOMPARE(bloc.state(), (LocalizationState {LocalizationState::SELECTED, "pt_br"}));
 
         bloc.selectLanguage("DE");
         QCOMPARE(bloc.selectedCode(), QString("de"));
@@ -90,12 +90,30 @@ private slots:
         QTest::addColumn<QString>("systemLocale");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("current");
-        QTest::newRow("first start, German system") << "-" << "de_DE.UTF-8" << "de" << "de";
-        QTest::newRow("first start, Brazilian system") << "-" << "pt_BR" << "pt_BR" << "pt_br";
-        QTest::newRow("first start, unsupported system") << "-" << "ru_RU" << "" << "";
-        QTest::newRow("first start, no system language") << "-" << "C" << "en" << "en";
-        QTest::newRow("stored choice wins") << "fr" << "de_DE" << "fr" << "fr";
-        QTest::newRow("stored empty is a first start") << "" << "it_IT" << "it" << "it";
+        QTest::newRow("first start, German system") << "-"
+                                                    << "de_DE.UTF-8"
+                                                    << "de"
+                                                    << "de";
+        QTest::newRow("first start, Brazilian system") << "-"
+                                                       << "pt_BR"
+                                                       << "pt_BR"
+                                                       << "pt_br";
+        QTest::newRow("first start, unsupported system") << "-"
+                                                         << "ru_RU"
+                                                         << ""
+                                                         << "";
+        QTest::newRow("first start, no system language") << "-"
+                                                         << "C"
+                                                         << "en"
+                                                         << "en";
+        QTest::newRow("stored choice wins") << "fr"
+                                            << "de_DE"
+                                            << "fr"
+                                            << "fr";
+        QTest::newRow("stored empty is a first start") << ""
+                                                       << "it_IT"
+                                                       << "it"
+                                                       << "it";
     }
 
     void startupLanguage()

@@ -19,12 +19,18 @@ private slots:
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("German") << "de" << "de" << QByteArray("live_tv") << "Live-TV";
-        QTest::newRow("Brazil, stored form") << "pt_br" << "pt_BR" << QByteArray("language") << "Idioma";
-        QTest::newRow("Portugal") << "pt" << "pt" << QByteArray("language") << "Língua";
-        QTest::newRow("Serbian in Cyrillic") << "sr" << "sr" << QByteArray("yes") << "Да";
-        QTest::newRow("empty code falls back to Arabic") << "" << "ar" << QByteArray("yes") << "نعم";
-        QTest::newRow("English") << "EN" << "en" << QByteArray("warning") << "Warnnig";
+        QTest::newRow("German") << "de"
+                                << "de" << QByteArray("live_tv") << "Live-TV";
+        QTest::newRow("Brazil, stored form") << "pt_br"
+                                             << "pt_BR" << QByteArray("language") << "Idioma";
+        QTest::newRow("Portugal") << "pt"
+                                  << "pt" << QByteArray("language") << "Língua";
+        QTest::newRow("Serbian in Cyrillic") << "sr"
+                                             << "sr" << QByteArray("yes") << "Да";
+        QTest::newRow("empty code falls back to Arabic") << ""
+                                                         << "ar" << QByteArray("yes") << "نعم";
+        QTest::newRow("English") << "EN"
+                                 << "en" << QByteArray("warning") << "Warnnig";
     }
 
     void installsTheCatalogueOfACode()
@@ -81,7 +87,8 @@ private slots:
     {
         Translations translations;
         QVERIFY(translations.install("ar"));
-        QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), QString("RTL"));
+        QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+                 QString("RTL"));
         QCoreApplication::processEvents();
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
@@ -92,12 +99,12 @@ private slots:
         QVERIFY(translations.installStartupLanguage("de"));
         QSignalSpy changed(&translations, &Translations::languageChanged);
 
-        translations.applyState({ LocalizationState::SELECT, {} });
+        translations.applyState({LocalizationState::SELECT, {}});
         QCOMPARE(changed.size(), 0);
-        translations.applyState({ LocalizationState::SELECTED, "pt_br" });
+        translations.applyState({LocalizationState::SELECTED, "pt_br"});
         QCOMPARE(translations.catalogueCode(), QString("pt_BR"));
         // A selection without a code returns to the language chosen at start.
-        translations.applyState({ LocalizationState::SELECTED, {} });
+        translations.applyState({LocalizationState::SELECTED, {}});
         QCOMPARE(translations.catalogueCode(), QString("de"));
         QCOMPARE(changed.size(), 2);
     }
