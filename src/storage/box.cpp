@@ -54,10 +54,20 @@ std::shared_ptr<Box::Loaded> Box::load(const QString &directory, const QString &
         loaded->error = QStringLiteral("Cannot open %1: %2.").arg(hivePath, file.errorString());
         return loaded;
     }
-    const QByteArray data = file.readAll();
-    if (data.size() != file.size()) {
-        loaded->error = QStringLiteral("Cannot read %1: %2.").arg(hivePath, file.errorString());
-        return loaded;
+    // Mapping spares a copy of the whole file; reading it is the fallback.
+    const qint64 fileSize = file.size();
+    QByteArray readData;
+    QByteArrayView data;
+    uchar *mapped = fileSize > 0 ? file.map(0, fileSize) : nullptr;
+    if (mapped) {
+        data = QByteArrayView(mapped, fileSize);
+    } else {
+        readData = file.readAll();
+        if (readData.size() != fileSize) {
+            loaded->error = QStringLiteral("Cannot read %1: %2.").arg(hivePath, file.errorString());
+            return loaded;
+        }
+        data = readData;
     }
 
     // First find the latest frame of every key, then decode only the values that are live.
@@ -86,17 +96,6 @@ std::shared_ptr<Box::Loaded> Box::load(const QString &directory, const QString &
     if (status == BoxFrame::Status::error)
         return loaded;
 
-    if (status == BoxFrame::Status::damaged) {
-        std::fputs("Recovering corrupted box.\n", stderr);
-        std::fflush(stderr);
-        if (!file.resize(offset)) {
-            loaded->error
-                    = QStringLiteral("Cannot repair %1: %2.").arg(hivePath, file.errorString());
-            return loaded;
-        }
-    }
-    file.close();
-
     auto toValue = [](const FrameSpan &span) {
         return span.kind == BoxFrame::Kind::null ? BoxValue {QString(), true}
                                                  : BoxValue {QString::fromUtf8(span.bytes), false};
@@ -106,6 +105,25 @@ std::shared_ptr<Box::Loaded> Box::load(const QString &directory, const QString &
         loaded->contents.text.insert(it.key(), toValue(it.value()));
     for (auto it = integerSpans.cbegin(); it != integerSpans.cend(); ++it)
         loaded->contents.integer.insert(it.key(), toValue(it.value()));
+    textSpans.clear();
+    integerSpans.clear();
+    data = {};
+    readData.clear();
+    if (mapped)
+        file.unmap(mapped); // before any resize: a mapped file cannot shrink everywhere
+
+    if (status == BoxFrame::Status::damaged) {
+        std::fputs("Recovering corrupted box.\n", stderr);
+        std::fflush(stderr);
+        if (!file.resize(offset)) {
+            loaded->error
+                    = QStringLiteral("Cannot repair %1: %2.").arg(hivePath, file.errorString());
+            loaded->contents = {};
+            return loaded;
+        }
+    }
+    file.close();
+
     // Every frame in the file that is not the live one of its key is a deleted entry.
     loaded->deleted = frames - loaded->contents.size();
     loaded->fileEnd = offset;

@@ -1,6 +1,8 @@
 #include "boxframe.h"
 
+#include <QStringEncoder>
 #include <QtEndian>
+#include <cstring>
 #include <limits>
 #include <zlib.h>
 
@@ -153,32 +155,35 @@ QByteArray BoxFrame::integerKeyField(quint32 key)
 
 QByteArray BoxFrame::encode(QByteArrayView keyField, const BoxValue *value)
 {
-    QByteArray utf8;
-    qsizetype valuePart = 0;
-    if (value) {
-        valuePart = 1;
-        if (!value->isNull) {
-            utf8 = value->text.toUtf8();
-            valuePart += 4 + utf8.size();
-        }
-    }
-    const qsizetype length = 4 + keyField.size() + valuePart + 4;
-    if (length > qsizetype(std::numeric_limits<quint32>::max()))
-        return {};
-
+    // The value is encoded straight into the frame: for a value of many megabytes a separate
+    // UTF-8 copy would cost as much again.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    qsizetype valueRoom = 0;
+    if (value)
+        valueRoom = value->isNull ? 1 : 1 + 4 + utf8.requiredSpace(value->text.size());
     QByteArray frame;
-    frame.reserve(length);
-    appendUint32(frame, quint32(length));
-    frame.append(keyField);
+    frame.resize(4 + keyField.size() + valueRoom + 4);
+
+    char *out = frame.data() + 4;
+    std::memcpy(out, keyField.data(), size_t(keyField.size()));
+    out += keyField.size();
     if (value) {
         if (value->isNull) {
-            frame.append(char(nullValueType));
+            *out++ = char(nullValueType);
         } else {
-            frame.append(char(textValueType));
-            appendUint32(frame, quint32(utf8.size()));
-            frame.append(utf8);
+            *out++ = char(textValueType);
+            char *text = out + 4;
+            char *textEnd = utf8.appendToBuffer(text, value->text);
+            qToLittleEndian(quint32(textEnd - text), out);
+            out = textEnd;
         }
     }
-    appendUint32(frame, checksum(frame));
+    const qsizetype length = out - frame.constData() + 4;
+    if (length > qsizetype(std::numeric_limits<quint32>::max()))
+        return {};
+    frame.resize(length);
+    qToLittleEndian(quint32(length), frame.data());
+    qToLittleEndian(checksum(QByteArrayView(frame.constData(), length - 4)),
+                    frame.data() + length - 4);
     return frame;
 }

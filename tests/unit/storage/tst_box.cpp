@@ -67,7 +67,8 @@ QStringList framesOf(const QString &path)
     return frames;
 }
 
-// The helper process: opens a box and prints its text entries, sorted, one "key=value" a line.
+// The helper process: opens a box, puts the entries given as "key=value" or "key*count" (count
+// times "x"), prints the text entries, sorted, one "key=value" a line, and ends without flushing.
 int runHelper(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -79,10 +80,22 @@ int runHelper(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(result.error));
         return 2;
     }
+    for (int i = 4; i < argc; ++i) {
+        const QString entry = QString::fromLocal8Bit(argv[i]);
+        const qsizetype repeat = entry.indexOf(u'*');
+        if (repeat > 0)
+            result.box->put(entry.left(repeat), QString(entry.mid(repeat + 1).toInt(), u'x'));
+        else
+            result.box->put(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    }
     QStringList keys = result.box->keys();
     keys.sort();
-    for (const QString &key : keys)
-        std::printf("%s=%s\n", qPrintable(key), qPrintable(result.box->text(key).value_or("~")));
+    for (const QString &key : keys) {
+        QString value = result.box->text(key).value_or(QStringLiteral("~"));
+        if (value.size() > 64)
+            value = QStringLiteral("<%1 characters>").arg(value.size());
+        std::printf("%s=%s\n", qPrintable(key), qPrintable(value));
+    }
     return 0;
 }
 
@@ -93,11 +106,12 @@ struct HelperRun
     QString err;
 };
 
-HelperRun runHelperProcess(const QString &home, const QString &name)
+HelperRun runHelperProcess(const QString &home, const QString &name,
+                           const QStringList &entries = {})
 {
     QProcess process;
     process.start(QCoreApplication::applicationFilePath(),
-                  {QString::fromLatin1(helperFlag), home, name});
+                  QStringList {QString::fromLatin1(helperFlag), home, name} + entries);
     HelperRun run;
     if (!process.waitForFinished(30000))
         return run;
@@ -395,6 +409,17 @@ private slots:
         run = runHelperProcess(home(), QStringLiteral("shared"));
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QStringLiteral("later=2\nmine=1\n"));
+    }
+
+    void writesReachTheDiskAtExit()
+    {
+        const HelperRun run = runHelperProcess(home(), QStringLiteral("exiting"),
+                                               {"small=1", "big*30000000", "small=2"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!QFile::exists(home() + QStringLiteral("/exiting.lock")));
+        auto box = open(QStringLiteral("exiting"));
+        QCOMPARE(box->text(QStringLiteral("small")), QStringLiteral("2"));
+        QCOMPARE(box->text(QStringLiteral("big"))->size(), 30000000);
     }
 
     void failedWriteRollsBack()
