@@ -325,6 +325,29 @@ private slots:
         QVERIFY(!QFile::exists(home() + QStringLiteral("/foreign.lock")));
     }
 
+    void interruptedCompaction_data()
+    {
+        QTest::addColumn<bool>("hiveLeft");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("before the rename") << true << "old";
+        QTest::newRow("after removing the old file") << false << "compacted";
+    }
+
+    void interruptedCompaction()
+    {
+        QFETCH(bool, hiveLeft);
+        QDir().mkpath(home());
+        if (hiveLeft)
+            writeFile(hive("cut"), textFrame(QStringLiteral("k"), QStringLiteral("old")));
+        writeFile(home() + QStringLiteral("/cut.hivec"),
+                  textFrame(QStringLiteral("k"), QStringLiteral("compacted")));
+
+        auto box = open(QStringLiteral("cut"));
+        QVERIFY(box);
+        QTEST(*box->text(QStringLiteral("k")), "expected");
+        QVERIFY(!QFile::exists(home() + QStringLiteral("/cut.hivec")));
+    }
+
     void compactionRule_data()
     {
         QTest::addColumn<int>("keys");
