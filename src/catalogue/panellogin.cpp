@@ -52,7 +52,7 @@ std::optional<PanelLogin> readPanelLoginAnswer(const QByteArray &body)
 QCoro::Task<std::optional<PanelLogin>> panelLogin(QNetworkAccessManager &network, QString apiUrl,
                                                   std::chrono::milliseconds timeout)
 {
-    const HttpAnswer answer = co_await httpGet(network, apiUrl, timeout);
+    HttpAnswer answer = co_await httpGet(network, apiUrl, timeout);
     if (!answer.ok)
         co_return std::nullopt;
     co_return readPanelLoginAnswer(answer.body);
