@@ -44,6 +44,14 @@ struct Catalogue
     RecordList<ChannelModel> channels;
 };
 
+Catalogue withUsedCategories(Catalogue catalogue)
+{
+    catalogue.movieCategories = usedCategories(catalogue.movieCategories, catalogue.movies);
+    catalogue.seriesCategories = usedCategories(catalogue.seriesCategories, catalogue.series);
+    catalogue.channelCategories = usedCategories(catalogue.channelCategories, catalogue.channels);
+    return catalogue;
+}
+
 QSet<QByteArray> utf8Set(const QStringList &ids)
 {
     QSet<QByteArray> set;
@@ -84,6 +92,11 @@ ContentBloc::ContentBloc(std::shared_ptr<ContentRepository> content,
 
 ContentBloc::~ContentBloc() = default;
 
+bool ContentBloc::overtaken(const QPointer<ContentBloc> &self, quint64 generation)
+{
+    return !self || generation != self->m_loadGeneration;
+}
+
 void ContentBloc::emitState(ContentState next)
 {
     if (next == m_state) {
@@ -119,7 +132,6 @@ void ContentBloc::loadContents(const QString &m3uUrl)
 QCoro::Task<void> ContentBloc::load(QString m3uUrl, quint64 generation)
 {
     QPointer<ContentBloc> self(this);
-    const auto overtaken = [&] { return !self || generation != m_loadGeneration; };
     ContentState loading = withStatus(ContentProcessStatus::LOADING);
     loading.movieCategories = {};
     loading.seriesCategories = {};
@@ -134,40 +146,36 @@ QCoro::Task<void> ContentBloc::load(QString m3uUrl, quint64 generation)
         Catalogue catalogue;
         if (!m3uUrl.isEmpty()) {
             M3uCatalogue parsed = co_await m_content->parseM3U(m3uUrl);
-            if (overtaken())
+            if (overtaken(self, generation))
                 co_return;
             catalogue = {parsed.movieCategories, parsed.seriesCategories,
                          parsed.channelCategories, parsed.movies, parsed.series, parsed.channels};
         } else {
             catalogue.movieCategories = co_await m_content->getCategories(ContentsType::movie);
-            if (overtaken())
+            if (overtaken(self, generation))
                 co_return;
             catalogue.seriesCategories = co_await m_content->getCategories(ContentsType::series);
-            if (overtaken())
+            if (overtaken(self, generation))
                 co_return;
             catalogue.channelCategories = co_await m_content->getCategories(ContentsType::channel);
-            if (overtaken())
+            if (overtaken(self, generation))
                 co_return;
             catalogue.movies = co_await m_content->getContents(ContentsType::movie);
-            if (overtaken())
+            if (overtaken(self, generation))
                 co_return;
             catalogue.series = co_await m_content->getContents(ContentsType::series);
-            if (overtaken())
+            if (overtaken(self, generation))
                 co_return;
             catalogue.channels = co_await m_content->getChannels();
-            if (overtaken())
+            if (overtaken(self, generation))
                 co_return;
         }
         // Dropping empty categories looks at every item: off the interface thread too.
-        catalogue = co_await QtConcurrent::run([catalogue] {
-            Catalogue filtered = catalogue;
-            filtered.movieCategories = usedCategories(catalogue.movieCategories, catalogue.movies);
-            filtered.seriesCategories = usedCategories(catalogue.seriesCategories, catalogue.series);
-            filtered.channelCategories
-                    = usedCategories(catalogue.channelCategories, catalogue.channels);
-            return filtered;
-        });
-        if (overtaken())
+        // (A plain function with an argument: GCC 12 mishandles lambda captures of coroutine
+        // locals.)
+        Catalogue filtered = co_await QtConcurrent::run(withUsedCategories, catalogue);
+        catalogue = filtered;
+        if (overtaken(self, generation))
             co_return;
         ContentState loaded = withStatus(ContentProcessStatus::LOADED);
         loaded.movieCategories = catalogue.movieCategories;
@@ -178,7 +186,7 @@ QCoro::Task<void> ContentBloc::load(QString m3uUrl, quint64 generation)
         loaded.channels = catalogue.channels;
         emitState(std::move(loaded));
     } catch (...) {
-        if (!overtaken())
+        if (!overtaken(self, generation))
             emitState(withStatus(ContentProcessStatus::FAILED));
     }
 }
@@ -301,7 +309,7 @@ void ContentBloc::clearLocalContent(ContentsType kind, const QStringList &ids)
     clearHistory(kind, ids);
 }
 
-QCoro::Task<void> ContentBloc::clearHistory(ContentsType kind, QStringList ids)
+void ContentBloc::clearHistory(ContentsType kind, const QStringList &ids)
 {
     emitState(withStatus(ContentProcessStatus::CLEAR));
     const QSet<QByteArray> idSet = utf8Set(ids);
@@ -342,7 +350,6 @@ QCoro::Task<void> ContentBloc::clearHistory(ContentsType kind, QStringList ids)
         break;
     }
     emitState(withNewItemLists(ContentProcessStatus::CLEARED));
-    co_return;
 }
 
 void ContentBloc::selectChannel(bool category, int index)

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
@@ -61,7 +62,8 @@ private:
     QCoro::Task<void> like(ContentsType kind, QString id, bool value);
     QCoro::Task<void> watch(ContentsType kind, QString id);
     QCoro::Task<void> resume(QString id, double share, bool remove);
-    QCoro::Task<void> clearHistory(ContentsType kind, QStringList ids);
+    void clearHistory(ContentsType kind, const QStringList &ids);
+    static bool overtaken(const QPointer<ContentBloc> &self, quint64 generation);
 
     std::shared_ptr<ContentRepository> m_content;
     std::shared_ptr<StorageRepository> m_storage;

@@ -219,6 +219,52 @@ private slots:
         QVERIFY(m_store->storage->getStringData(QStringLiteral("saved-m3u-data")).isEmpty());
     }
 
+    // Guide times are the panel's wall clock read as local time plus the panel's offset; the
+    // current entry strictly contains now.
+    void guide_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<int>("secondsIntoHour");
+        QTest::addColumn<int>("current");
+        QTest::newRow("inside the hour") << qint64(0) << 1 << 3;
+        QTest::newRow("panel clock an hour behind") << qint64(3600) << 1800 << 3;
+        QTest::newRow("panel clock ahead") << qint64(-7200) << 59 << 3;
+        QTest::newRow("at the boundary nothing is current") << qint64(0) << 0 << -1;
+    }
+
+    void guide()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(int, secondsIntoHour);
+        const qint64 hour = 1714557600; // a whole hour
+        FakePanel::Options options = smallPanel();
+        options.clockOffset = offset;
+        options.guideNow = hour + secondsIntoHour;
+        FakePanel panel(options);
+        processValues().panelApiUrl = panel.apiUrl();
+        processValues().panelTimeOffset = offset;
+        m_now = QDateTime::fromSecsSinceEpoch(hour + secondsIntoHour);
+
+        const ProgramGuide guide = wait(m_repository->getPrograms(QStringLiteral("1000")));
+        QVERIFY(guide.found);
+        QCOMPARE(guide.programs.size(), 6);
+        QCOMPARE(guide.programs[0].startTimestamp, QString::number(hour - 3 * 3600));
+        QCOMPARE(guide.programs[5].stopTimestamp, QString::number(hour + 3 * 3600));
+        QVERIFY(guide.programs[0].hasArchive && !guide.programs[3].hasArchive);
+        QFETCH(int, current);
+        QCOMPARE(guide.currentProgram.has_value(), current >= 0);
+        if (current >= 0)
+            QCOMPARE(*guide.currentProgram, guide.programs[current]);
+
+        const ProgramGuide none = wait(m_repository->getPrograms(QStringLiteral("77")));
+        QVERIFY(none.found && none.programs.isEmpty() && !none.currentProgram);
+        panel.setFault(QStringLiteral("get_simple_data_table"), FakePanel::Fault::WrongTypes);
+        QVERIFY(!wait(m_repository->getPrograms(QStringLiteral("1000"))).found);
+        panel.setFault(QStringLiteral("get_simple_data_table"), FakePanel::Fault::Html);
+        QVERIFY(!wait(m_repository->getPrograms(QStringLiteral("1000"))).found);
+        QVERIFY(panel.requests().last().endsWith(QLatin1String("&action=get_simple_data_table&stream_id=1000")));
+    }
+
     void detailsAndCasts()
     {
         const PanelDetails details = wait(m_repository->getDetails(ContentsType::movie, QStringLiteral("500001")));
