@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QQuickWindow>
+#include <QTimer>
 #include <mpv/render.h>
 
 #include <atomic>
@@ -25,6 +26,8 @@ qint64 threadCpuNanoseconds()
 
 // libmpv's fast paths want the rows and the start 64-byte aligned.
 constexpr qsizetype alignment = 64;
+
+constexpr int contextRetryMs = 200;
 
 } // namespace
 
@@ -65,15 +68,22 @@ void MpvSoftwareVideoItem::attach()
     connect(m_player, &MpvPlayer::sourceChanged, this, [this] { setHasFrame(false); });
     m_player->addVideoSink(this);
     m_core = m_player->core();
+    createContext();
+}
 
+void MpvSoftwareVideoItem::createContext()
+{
+    if (!m_core || m_context)
+        return;
     mpv_render_param params[] = {
             {MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
             {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    // The software renderer may be driven from this thread; only one context per instance.
+    // The software renderer may be driven from this thread. An instance has one context at a
+    // time: while another item still shows this player, try again shortly.
     if (mpv_render_context_create(&m_context, m_core->handle(), params) < 0) {
         m_context = nullptr;
-        m_player->removeVideoSink(this);
+        QTimer::singleShot(contextRetryMs, this, [this] { createContext(); });
         return;
     }
     mpv_render_context_set_update_callback(m_context, &RenderUpdateRelay::onRenderUpdate,

@@ -47,6 +47,7 @@ protected:
 
 private:
     void attach();
+    void createContext();
     void release();
     void onFrame();
     void renderFrame();

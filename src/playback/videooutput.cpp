@@ -30,6 +30,8 @@ void VideoOutput::setPlayer(MpvPlayer *player)
     if (m_player == player)
         return;
     m_player = player;
+    if (!m_surface && window())
+        createSurface();
     if (auto *gl = qobject_cast<MpvVideoItem *>(m_surface))
         gl->setPlayer(player);
     else if (auto *software = qobject_cast<MpvSoftwareVideoItem *>(m_surface))
