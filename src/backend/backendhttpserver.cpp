@@ -43,6 +43,8 @@ bool BackendHttpServer::start(const QString &database, BackendConfig config, con
     m_server->set_payload_max_length(size_t(maxBody));
     m_server->set_read_timeout(15, 0);
     m_server->set_write_timeout(15, 0);
+    // An idle kept-alive connection holds a thread until this runs out, and stop() waits for it.
+    m_server->set_keep_alive_timeout(1);
     auto serve = [this](const httplib::Request &request, httplib::Response &response) {
         BackendRequest call;
         call.method = QByteArray::fromStdString(request.method);

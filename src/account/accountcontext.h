@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class PlayListBloc;
+class UserBloc;
+
+// What the back-end client and playlist selection need from the interface tree: its state
+// managers and a few actions. The interface fills it once at start-up; empty actions do nothing.
+struct AccountContext
+{
+    PlayListBloc *playListBloc = nullptr;
+    UserBloc *userBloc = nullptr;
+    // ContentBloc.loadContents: "" loads the panel source, anything else is the M3U address.
+    std::function<void(const QString &m3uUrl)> loadContents;
+    // ContentBloc.clear, when the only playlist was deleted.
+    std::function<void()> clearContents;
+    // Replaces every screen with the home screen.
+    std::function<void()> goHome;
+    // Shows the no-connection view; its reload button runs the action.
+    std::function<void(std::function<void()> reload)> showNoConnectAlert;
+};
