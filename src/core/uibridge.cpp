@@ -13,3 +13,7 @@ void UiBridge::install(UiBridge *bridge)
 {
     s_bridge = bridge;
 }
+
+void UiBridge::showTrackChoice(const QString &, const QVariantList &, int, int, int,
+                               std::function<void(int)>)
+{ }

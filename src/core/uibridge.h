@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 #include <functional>
 
 // What the layers below the interface need from it: dialogs, toasts and the busy indicator.
@@ -19,6 +20,12 @@ public:
     virtual void hideProgressing() = 0;
     // The PIN prompt; onSuccess runs after a correct PIN.
     virtual void showLockAlert(std::function<void()> onSuccess) = 0;
+    // The track-choice dialog of the player: a title, its size in logical pixels, the offered
+    // tracks (maps with "id", "title", "language" and "label", the text to list), the entry
+    // marked at first (-1: none). onChosen gets the index confirmed with OK; CANCEL calls
+    // nothing. Shows nothing by default.
+    virtual void showTrackChoice(const QString &title, const QVariantList &tracks, int selected,
+                                 int width, int height, std::function<void(int)> onChosen);
 
     static UiBridge *current();
     static void install(UiBridge *bridge);
