@@ -3,6 +3,7 @@
 #include "core/models/recordstore.h"
 
 #include <charconv>
+#include <cstring>
 #include <unordered_set>
 
 namespace {
@@ -19,18 +20,47 @@ bool contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
-// The value of the first attr="value" on the line; nothing when there is none.
-bool quotedAttribute(std::string_view line, std::string_view prefix, std::string_view &value)
+// The values of the first tvg-name="...", tvg-logo="..." and group-title="..." on the line (the
+// first occurrence of each that has a closing quote), in one pass over its '=' signs: every
+// such attribute ends in '="'. Returns whether a group title was found.
+bool readAttributes(std::string_view line, std::string_view &name, std::string_view &logo,
+                    std::string_view &group)
 {
-    const size_t at = line.find(prefix);
-    if (at == std::string_view::npos)
-        return false;
-    const size_t start = at + prefix.size();
-    const size_t end = line.find('"', start);
-    if (end == std::string_view::npos)
-        return false;
-    value = line.substr(start, end - start);
-    return true;
+    bool hasName = false, hasLogo = false, hasGroup = false;
+    const char *const begin = line.data();
+    const char *const end = begin + line.size();
+    const char *at = begin;
+    while (!(hasName && hasLogo && hasGroup)
+           && (at = static_cast<const char *>(std::memchr(at, '=', size_t(end - at))))) {
+        if (at + 1 >= end || at[1] != '"') {
+            ++at;
+            continue;
+        }
+        const std::string_view before(begin, size_t(at - begin));
+        std::string_view *target = nullptr;
+        if (!hasName && before.ends_with("tvg-name"))
+            target = &name, hasName = true;
+        else if (!hasLogo && before.ends_with("tvg-logo"))
+            target = &logo, hasLogo = true;
+        else if (!hasGroup && before.ends_with("group-title"))
+            target = &group, hasGroup = true;
+        const char *valueStart = at + 2;
+        const char *close = static_cast<const char *>(std::memchr(valueStart, '"', size_t(end - valueStart)));
+        if (!close) {
+            // No closing quote: this attribute and every later one have no value.
+            if (target == &group)
+                hasGroup = false;
+            if (target)
+                *target = {};
+            break;
+        }
+        if (target)
+            *target = std::string_view(valueStart, size_t(close - valueStart));
+        // Like a pattern search, the next attribute may start anywhere after this '=', even
+        // inside what looks like this attribute's value.
+        ++at;
+    }
+    return hasGroup;
 }
 
 // Length of the text before the first line terminator (LF, CR, U+2028, U+2029).
@@ -155,9 +185,8 @@ void M3uBuilder::addPiece(std::string_view piece, size_t index)
     }
 
     std::string_view name, logo, group;
-    quotedAttribute(firstLine, "tvg-name=\"", name);
-    quotedAttribute(firstLine, "tvg-logo=\"", logo);
-    if (!quotedAttribute(firstLine, "group-title=\"", group) || group.empty())
+    const bool hasGroup = readAttributes(firstLine, name, logo, group);
+    if (!hasGroup || group.empty())
         group = "Uncategorized";
     if (name.empty())
         name = titleAfterGroup(firstLine);

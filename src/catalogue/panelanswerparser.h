@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace simdjson::dom {
 class parser;
@@ -19,7 +20,7 @@ class parser;
 // Turns the panel's catalogue answers (JSON arrays, possibly tens of megabytes) straight into
 // records, with simdjson. Each call yields nothing when the text is not a JSON array or one
 // element cannot become a record: the whole answer is then dropped. Callable from any thread;
-// calls are serialised so that the parser's buffers are reused between answers.
+// calls are serialised so that the parser's (small) buffers are reused between answers.
 class PanelAnswerParser
 {
 public:
@@ -40,4 +41,5 @@ public:
 private:
     QMutex m_mutex;
     std::unique_ptr<simdjson::dom::parser> m_parser;
+    std::string m_buffer;
 };

@@ -17,7 +17,8 @@ public:
     {
         if (m_free < size) {
             const size_t blockSize = std::max(size, size_t(256 * 1024));
-            m_blocks.push_back(std::make_unique<char[]>(blockSize));
+            // Not value-initialised: every byte handed out is written by its record.
+            m_blocks.emplace_back(new char[blockSize]);
             m_next = m_blocks.back().get();
             m_free = blockSize;
             m_reserved += blockSize;

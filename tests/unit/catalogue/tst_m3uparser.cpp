@@ -76,6 +76,11 @@ private slots:
                 << QByteArray("#EXTINF:-1 tvg-name=X group-title=Y,Z\nhttp://h/1.ts\n")
                 << "mc=|sc=|cc=recent,all,favorites,Uncategorized|ch=0:Unknown:Uncategorized:"
                    "http://h/1.ts|mv=|se=";
+        QTest::newRow("attributes are found wherever the pattern is, quotes unbalanced or not")
+                << QByteArray("#EXTINF:-1 x=\"a tvg-name=\"N=1\" tvg-logo=\"L\" group-title=\"G,H\n"
+                              "http://h/1.ts\n")
+                << "mc=|sc=|cc=recent,all,favorites,Uncategorized|ch=0:N1:Uncategorized:"
+                   "http://h/1.ts|mv=|se=";
         QTest::newRow("option line before the address; entries without address keep their index")
                 << QByteArray("#EXTINF:-1 tvg-name=\"A\",A\n#EXTVLCOPT:network-caching=1000\n"
                               "http://h/a.ts\n#EXTINF:-1 tvg-name=\"B\",B\n#EXTINF:-1 "
