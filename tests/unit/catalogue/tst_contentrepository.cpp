@@ -1,5 +1,7 @@
 #include "catalogue/contentrepository.h"
 #include "catalogue/paneladdress.h"
+#include "catalogue/panellogin.h"
+#include "core/networkaccess.h"
 #include "core/processvalues.h"
 #include "fakepanel.h"
 #include "storagefixture.h"
@@ -212,6 +214,9 @@ private slots:
         QCOMPARE(m_panel->requestCount(QStringLiteral("m3u")), 1);
 
         QCoro::waitFor(m_repository->clearLocalContentsData());
+        m_panel->setFault(QStringLiteral("m3u"), FakePanel::Fault::Slow);
+        m_repository->setTimeout(300ms);
+        QVERIFY(!wait(m_repository->parseM3U(m_panel->m3uAddress())).valid);
         QVERIFY(m_store->storage->getStringData(QStringLiteral("saved-m3u-data")).isEmpty());
         m_panel->setFault(QStringLiteral("m3u"), FakePanel::Fault::NotFound);
         QVERIFY(!wait(m_repository->parseM3U(m_panel->m3uAddress())).valid);
@@ -263,6 +268,46 @@ private slots:
         panel.setFault(QStringLiteral("get_simple_data_table"), FakePanel::Fault::Html);
         QVERIFY(!wait(m_repository->getPrograms(QStringLiteral("1000"))).found);
         QVERIFY(panel.requests().last().endsWith(QLatin1String("&action=get_simple_data_table&stream_id=1000")));
+    }
+
+    void loginOverHttp_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("ok");
+        using F = FakePanel::Fault;
+        QTest::newRow("account") << "pa ss@/#&" << int(F::None) << true;
+        QTest::newRow("JSON sent as text") << "pa ss@/#&" << int(F::TextPlain) << true;
+        QTest::newRow("unknown account") << "wrong" << int(F::None) << false;
+        QTest::newRow("html") << "pa ss@/#&" << int(F::Html) << false;
+        QTest::newRow("wrong member types") << "pa ss@/#&" << int(F::WrongTypes) << false;
+        QTest::newRow("truncated") << "pa ss@/#&" << int(F::Truncated) << false;
+        QTest::newRow("server error") << "pa ss@/#&" << int(F::HttpError) << false;
+        QTest::newRow("slower than the time-out") << "pa ss@/#&" << int(F::Slow) << false;
+    }
+
+    void loginOverHttp()
+    {
+        QFETCH(QString, password);
+        QFETCH(int, fault);
+        FakePanel::Options options = smallPanel();
+        options.clockOffset = 3600;
+        FakePanel panel(options);
+        panel.addAccount(QStringLiteral("me"), QStringLiteral("pa ss@/#&"));
+        panel.setFault(QStringLiteral("login"), FakePanel::Fault(fault));
+        // The address as the playlist screens store it: the password written raw would break
+        // it, so it is stored encoded.
+        const PanelAddress address = derivePanelAddress(
+                panel.baseUrl() + QStringLiteral("/get.php?username=me&password=")
+                + encodedUrlPart(password) + QStringLiteral("&type=m3u_plus"));
+        QCOMPARE(address.password, password);
+        NetworkAccessManager network;
+        const std::optional<PanelLogin> login = wait(panelLogin(network, address.apiUrl, 400ms));
+        QTEST(login.has_value(), "ok");
+        if (login) {
+            QVERIFY(qAbs(login->timeOffset - 3600) <= 1);
+            QCOMPARE(login->expiry, QStringLiteral("1767225600"));
+        }
     }
 
     void detailsAndCasts()

@@ -114,6 +114,20 @@ private slots:
         QTEST(summary(catalogue), "expected");
     }
 
+    // One line of tens of megabytes: read in one linear pass, never copied.
+    void hugeLines()
+    {
+        QByteArray text = "#EXTINF:-1 tvg-name=\"";
+        text += QByteArray(40 * 1024 * 1024, 'a');
+        QCOMPARE(summary(parseM3uText(std::string_view(text.constData(), text.size()), {})),
+                 QStringLiteral("mc=|sc=|cc=|ch=|mv=|se="));
+        text = "#EXTINF:-1 tvg-name=\"x\" tvg-logo=\"" + QByteArray(40 * 1024 * 1024, '=')
+                + "\",x\nhttp://h/1.ts";
+        const M3uCatalogue catalogue = parseM3uText(std::string_view(text.constData(), text.size()), {});
+        QCOMPARE(catalogue.channels.size(), 1);
+        QCOMPARE(catalogue.channels[0].icon().size(), 40 * 1024 * 1024);
+    }
+
     void marksFollowPositions()
     {
         const QByteArray text("#EXTINF:-1 tvg-name=\"A\",A\nhttp://h/1.ts\n"

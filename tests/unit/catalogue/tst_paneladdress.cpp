@@ -1,5 +1,6 @@
 #include "catalogue/paneladdress.h"
 #include "catalogue/panellogin.h"
+#include "core/models/panelstreamaddress.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -68,6 +69,20 @@ private slots:
     void playlistFormWithoutPasswordFails()
     {
         QVERIFY(derivePanelAddress(QStringLiteral("http://host/playlist/u")).failed);
+    }
+
+    void streamAddresses()
+    {
+        const PanelAddress panel = derivePanelAddress(
+                QStringLiteral("http://host/sub/get.php?username=u%20x&password=p%40%2F%23%26"));
+        QCOMPARE(PanelStreamAddress::stream(panel.baseUrl, QStringLiteral("live"), panel.username,
+                                            panel.password, QStringLiteral("12"), QStringLiteral("ts")),
+                 QStringLiteral("http://host/sub//live/u%20x/p%40%2F%23%26/12.ts"));
+        QCOMPARE(PanelStreamAddress::timeshift(panel.baseUrl, panel.username, panel.password,
+                                               QStringLiteral("12"),
+                                               QDateTime(QDate(2024, 5, 1), QTime(20, 5)), 90),
+                 QStringLiteral("http://host/sub//streaming/timeshift.php?username=u%20x&password="
+                                "p%40%2F%23%26&stream=12&start=2024-05-01:20-05&duration=90"));
     }
 
     void loginAnswer_data()

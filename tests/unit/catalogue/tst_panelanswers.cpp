@@ -85,6 +85,39 @@ private slots:
         QVERIFY(!parser.channels(json, {}));
     }
 
+    // Answers above a megabyte are read in slices; names that look like element boundaries and
+    // nested lists of objects must come out exactly as from one parse.
+    void largeAnswersMatchOneParse()
+    {
+        QByteArray json = "[";
+        const int count = 30000;
+        for (int i = 0; i < count; ++i) {
+            if (i)
+                json += ',';
+            json += "{\"stream_id\":" + QByteArray::number(i) + ",\"name\":\"";
+            json += i % 97 == 0 ? QByteArray("tricky },{ \\\"},{\\\" name") : "Channel " + QByteArray::number(i);
+            json += "\",\"backdrop\":[{\"a\":1},{\"b\":[{},{}]}],\"stream_icon\":\"http:\\/\\/i\\/" + QByteArray::number(i) + ".png\"}";
+        }
+        json += "]";
+        QVERIFY(json.size() > 3 * 1024 * 1024);
+        PanelAnswerParser parser;
+        const auto list = parser.channels(json, {});
+        QVERIFY(list);
+        QCOMPARE(list->size(), count);
+        QCOMPARE(list->at(97).title(), QStringLiteral("tricky },{ \"},{\" name"));
+        QCOMPARE(list->at(count - 1).icon(), QStringLiteral("http://i/%1.png").arg(count - 1));
+        for (qsizetype i = 0; i < list->size(); ++i)
+            QCOMPARE(list->at(i).id(), QString::number(i));
+
+        // A bad element far into the answer still drops all of it.
+        QByteArray broken = json;
+        broken.replace("\"stream_id\":29990,", "\"stream_id\":29990,\"stream_type\":1,");
+        QVERIFY(!parser.channels(broken, {}));
+        broken = json;
+        broken.chop(1);
+        QVERIFY(!parser.channels(broken, {}));
+    }
+
     void content_data()
     {
         QTest::addColumn<int>("kind");
