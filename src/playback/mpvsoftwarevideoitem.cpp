@@ -16,6 +16,7 @@
 namespace {
 
 std::atomic<qint64> s_renderCpuNanoseconds {0};
+std::atomic<qint64> s_renderedFrames {0};
 
 qint64 threadCpuNanoseconds()
 {
@@ -48,6 +49,11 @@ MpvSoftwareVideoItem::~MpvSoftwareVideoItem()
 qint64 MpvSoftwareVideoItem::renderCpuNanoseconds()
 {
     return s_renderCpuNanoseconds.load();
+}
+
+qint64 MpvSoftwareVideoItem::renderedFrames()
+{
+    return s_renderedFrames.load();
 }
 
 void MpvSoftwareVideoItem::setPlayer(MpvPlayer *player)
@@ -146,6 +152,7 @@ void MpvSoftwareVideoItem::renderFrame()
     s_renderCpuNanoseconds += threadCpuNanoseconds() - started;
     if (status < 0)
         return;
+    ++s_renderedFrames;
 
     // The fourth byte is left undefined by libmpv; the image must be opaque.
     for (int y = 0; y < height; ++y) {

@@ -36,6 +36,8 @@ public:
 
     // Thread CPU time spent inside libmpv's software renderer, all items together.
     static qint64 renderCpuNanoseconds();
+    // Frames drawn by all items together.
+    static qint64 renderedFrames();
 
 signals:
     void playerChanged();
