@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class ContentBloc;
 class PlayListBloc;
 class UserBloc;
 
@@ -12,9 +13,12 @@ struct AccountContext
 {
     PlayListBloc *playListBloc = nullptr;
     UserBloc *userBloc = nullptr;
-    // ContentBloc.loadContents: "" loads the panel source, anything else is the M3U address.
+    // Asked to load the selected playlist's catalogue and to empty it when the only playlist is
+    // deleted, unless the two actions below are given in its place.
+    ContentBloc *contentBloc = nullptr;
+    // In place of ContentBloc.loadContents: "" loads the panel source, else the M3U address.
     std::function<void(const QString &m3uUrl)> loadContents;
-    // ContentBloc.clear, when the only playlist was deleted.
+    // In place of ContentBloc.clear.
     std::function<void()> clearContents;
     // Replaces every screen with the home screen.
     std::function<void()> goHome;

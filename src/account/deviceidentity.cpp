@@ -12,8 +12,7 @@ const QString deviceMacWin11Key = QStringLiteral("device-mac-win11");
 
 DeviceIdentity::DeviceIdentity(std::shared_ptr<DeviceInfo> info)
     : m_info(std::move(info))
-{
-}
+{ }
 
 QCoro::Task<bool> DeviceIdentity::getDeviceId()
 {

@@ -6,8 +6,7 @@
 PlayListBloc::PlayListBloc(Selector selector, QObject *parent)
     : QObject(parent)
     , m_selector(std::move(selector))
-{
-}
+{ }
 
 void PlayListBloc::emitState(PlayListState next)
 {

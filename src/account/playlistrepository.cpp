@@ -2,10 +2,12 @@
 
 #include "account/playlistbloc.h"
 #include "account/userbloc.h"
+#include "catalogue/contentbloc.h"
 #include "catalogue/paneladdress.h"
 #include "catalogue/panellogin.h"
 #include "core/processvalues.h"
 #include "core/serviceregistry.h"
+#include "l10n/utilrepository.h"
 #include "qavora/settings.h"
 #include "storage/storagerepository.h"
 
@@ -37,10 +39,12 @@ QString orderedJson(const Fields &fields)
     for (const auto &[name, value] : fields) {
         if (text.size() > 1)
             text += QLatin1Char(',');
-        const QByteArray pair = QJsonDocument(QJsonArray{name, value}).toJson(QJsonDocument::Compact);
+        const QByteArray pair
+                = QJsonDocument(QJsonArray {name, value}).toJson(QJsonDocument::Compact);
         // ["name","value"] -> "name":"value"
         const QString inner = QString::fromUtf8(pair.mid(1, pair.size() - 2));
-        const qsizetype split = QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact).size() - 2;
+        const qsizetype split
+                = QJsonDocument(QJsonArray {name}).toJson(QJsonDocument::Compact).size() - 2;
         text += inner.left(split) + QLatin1Char(':') + inner.mid(split + 1);
     }
     return text + QLatin1Char('}');
@@ -63,7 +67,8 @@ bool hasData(const std::optional<QJsonObject> &answer)
 
 PlaylistRepository::PlaylistRepository()
 {
-    setFallbackBaseUrls(QString::fromUtf8(Settings::fallbackApiUrls).split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    setFallbackBaseUrls(QString::fromUtf8(Settings::fallbackApiUrls)
+                                .split(QLatin1Char(';'), Qt::SkipEmptyParts));
 }
 
 void PlaylistRepository::setContext(AccountContext context)
@@ -128,11 +133,14 @@ bool PlaylistRepository::updateAvailable(const QString &appVersion, const QStrin
 
 QList<PlayListPtr> PlaylistRepository::currentPlaylists() const
 {
-    return m_context.playListBloc ? m_context.playListBloc->state().playlistsOrEmpty() : QList<PlayListPtr>();
+    return m_context.playListBloc ? m_context.playListBloc->state().playlistsOrEmpty()
+                                  : QList<PlayListPtr>();
 }
 
 QString PlaylistRepository::lockCode() const
 {
+    if (ServiceRegistry::instance().isRegistered<UtilRepository>())
+        return service<UtilRepository>().getLockCode();
     const QString stored = service<StorageRepository>().getCoreData(Keys::lockCode);
     return stored.isEmpty() ? QString::fromUtf8(Settings::defaultPin) : stored;
 }
@@ -143,12 +151,13 @@ QCoro::Task<PlaylistRepository::Reply> PlaylistRepository::post(QString address,
     const QString encoded = m_codec.customEncode(orderedJson(fields));
     if (encoded.isEmpty())
         co_return result;
-    QNetworkRequest request{QUrl(address)};
+    QNetworkRequest request {QUrl(address)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setTransferTimeout(int(m_timeout.count()));
     for (const auto &[name, value] : getRequestHeader())
         request.setRawHeader(name, value);
-    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("data"), encoded}}).toJson(QJsonDocument::Compact);
+    const QByteArray body = QJsonDocument(QJsonObject {{QStringLiteral("data"), encoded}})
+                                    .toJson(QJsonDocument::Compact);
 
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
             m_network.post(request, body), [](QNetworkReply *r) { r->deleteLater(); });
@@ -180,8 +189,10 @@ QCoro::Task<> PlaylistRepository::load()
     const Fields fields = authenticateFields();
 
     // The embedded back end changes its port at every start: it stands in for the stored address.
-    const QString stored = m_fixedBaseUrl.isEmpty() ? storage.getCoreData(Keys::serverApiUrl) : QString();
-    const QStringList fallbacks = m_fixedBaseUrl.isEmpty() ? m_fallbackBaseUrls : QStringList{m_fixedBaseUrl};
+    const QString stored
+            = m_fixedBaseUrl.isEmpty() ? storage.getCoreData(Keys::serverApiUrl) : QString();
+    const QStringList fallbacks
+            = m_fixedBaseUrl.isEmpty() ? m_fallbackBaseUrls : QStringList {m_fixedBaseUrl};
 
     std::optional<QJsonObject> accepted;
     std::optional<QJsonObject> last;
@@ -224,7 +235,8 @@ QCoro::Task<> PlaylistRepository::load()
 QCoro::Task<> PlaylistRepository::useAuthenticateAnswer(QJsonObject answer)
 {
     const QJsonValue data = answer.value(QLatin1String("data"));
-    const std::optional<QJsonValue> decoded = data.isString() ? m_codec.customDecode(data.toString()) : std::nullopt;
+    const std::optional<QJsonValue> decoded
+            = data.isString() ? m_codec.customDecode(data.toString()) : std::nullopt;
     if (!decoded || !decoded->isObject()) {
         co_await loadLocalContents();
         co_return;
@@ -238,7 +250,8 @@ QCoro::Task<> PlaylistRepository::useAuthenticateAnswer(QJsonObject answer)
     if (!windows.isUndefined() && !windows.isNull()) {
         const QJsonValue version = windows.toObject().value(QLatin1String("version"));
         const QJsonValue list = windows.toObject().value(QLatin1String("downloads"));
-        bool usable = windows.isObject() && (version.isString() || version.isNull() || version.isUndefined());
+        bool usable = windows.isObject()
+                && (version.isString() || version.isNull() || version.isUndefined());
         if (usable && !list.isUndefined()) {
             usable = list.isArray();
             QStringList urls;
@@ -257,8 +270,10 @@ QCoro::Task<> PlaylistRepository::useAuthenticateAnswer(QJsonObject answer)
 
     StorageRepository &storage = service<StorageRepository>();
     ProcessValues &values = processValues();
-    values.deviceKey = PlayListModel::textForm(object.value(QLatin1String("device_key"))).value_or(QString());
-    values.deviceMacAddress = PlayListModel::textForm(object.value(QLatin1String("mac_address"))).value_or(QString());
+    values.deviceKey = PlayListModel::textForm(object.value(QLatin1String("device_key")))
+                               .value_or(QString());
+    values.deviceMacAddress = PlayListModel::textForm(object.value(QLatin1String("mac_address")))
+                                      .value_or(QString());
     storage.saveCoreData(Keys::deviceKey, values.deviceKey);
     storage.saveCoreData(Keys::macAddress, values.deviceMacAddress);
     if (!windows.isUndefined() && !windows.isNull()) {
@@ -268,8 +283,9 @@ QCoro::Task<> PlaylistRepository::useAuthenticateAnswer(QJsonObject answer)
     }
     values.updateAvailable = updateAvailable(values.appVersion, values.latestVersion);
 
-    const QString parentSynced =
-            PlayListModel::textForm(object.value(QLatin1String("parent_synced"))).value_or(QStringLiteral("0"));
+    const QString parentSynced
+            = PlayListModel::textForm(object.value(QLatin1String("parent_synced")))
+                      .value_or(QStringLiteral("0"));
     if (parentSynced != QLatin1String("1"))
         co_await updatePin(lockCode());
 
@@ -296,7 +312,8 @@ QCoro::Task<> PlaylistRepository::loadData(bool fromStorage, QJsonObject data)
         co_return;
     if (!fromStorage) {
         service<StorageRepository>().saveCoreData(
-                Keys::playlists, QString::fromUtf8(QJsonDocument(urls.toArray()).toJson(QJsonDocument::Compact)));
+                Keys::playlists,
+                QString::fromUtf8(QJsonDocument(urls.toArray()).toJson(QJsonDocument::Compact)));
     }
     if (!m_context.playListBloc)
         co_return;
@@ -324,19 +341,20 @@ QCoro::Task<> PlaylistRepository::loadLocalContents()
     co_await load();
 }
 
-QCoro::Task<bool> PlaylistRepository::editPlaylist(QString playlistId, QString name, QString url, QString type)
+QCoro::Task<bool> PlaylistRepository::editPlaylist(QString playlistId, QString name, QString url,
+                                                   QString type)
 {
     if (!url.contains(QLatin1String("http://")) && !url.contains(QLatin1String("https://")))
         url.prepend(QStringLiteral("http://"));
     const ProcessValues &values = processValues();
-    const Fields fields{{QStringLiteral("app_device_id"), base64(values.deviceId)},
-        {QStringLiteral("app_type"), values.appType},
-        {QStringLiteral("version"), values.appVersion},
-        {QStringLiteral("mac_address"), values.deviceMacAddress},
-        {QStringLiteral("playlist_id"), playlistId},
-        {QStringLiteral("playlist_name"), name},
-        {QStringLiteral("playlist_url"), url},
-        {QStringLiteral("playlist_type"), type}};
+    const Fields fields {{QStringLiteral("app_device_id"), base64(values.deviceId)},
+                         {QStringLiteral("app_type"), values.appType},
+                         {QStringLiteral("version"), values.appVersion},
+                         {QStringLiteral("mac_address"), values.deviceMacAddress},
+                         {QStringLiteral("playlist_id"), playlistId},
+                         {QStringLiteral("playlist_name"), name},
+                         {QStringLiteral("playlist_url"), url},
+                         {QStringLiteral("playlist_type"), type}};
     const Reply reply = co_await post(values.apiBaseUrl + QStringLiteral("/playlists"), fields);
     if (!reply.object || !m_context.playListBloc)
         co_return false;
@@ -365,12 +383,13 @@ QCoro::Task<bool> PlaylistRepository::editPlaylist(QString playlistId, QString n
 QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId)
 {
     const ProcessValues &values = processValues();
-    const Fields fields{{QStringLiteral("app_device_id"), base64(values.deviceId)},
-        {QStringLiteral("app_type"), values.appType},
-        {QStringLiteral("version"), values.appVersion},
-        {QStringLiteral("mac_address"), values.deviceMacAddress},
-        {QStringLiteral("playlist_id"), playlistId}};
-    const Reply reply = co_await post(values.apiBaseUrl + QStringLiteral("/playlists/delete"), fields);
+    const Fields fields {{QStringLiteral("app_device_id"), base64(values.deviceId)},
+                         {QStringLiteral("app_type"), values.appType},
+                         {QStringLiteral("version"), values.appVersion},
+                         {QStringLiteral("mac_address"), values.deviceMacAddress},
+                         {QStringLiteral("playlist_id"), playlistId}};
+    const Reply reply
+            = co_await post(values.apiBaseUrl + QStringLiteral("/playlists/delete"), fields);
     if (!reply.object || reply.object->value(QLatin1String("status")) != QJsonValue(true)
         || !m_context.playListBloc)
         co_return false;
@@ -387,8 +406,11 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId)
         if (playlists.size() < 2) {
             if (m_context.clearContents)
                 m_context.clearContents();
+            else if (m_context.contentBloc)
+                m_context.contentBloc->clear();
         } else {
-            m_context.playListBloc->selectPlayList(playlists.at(index == 0 ? 1 : index - 1)->id, false);
+            m_context.playListBloc->selectPlayList(playlists.at(index == 0 ? 1 : index - 1)->id,
+                                                   false);
         }
     }
     playlists.removeAt(index);
@@ -399,11 +421,12 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId)
 QCoro::Task<bool> PlaylistRepository::updatePin(QString pin)
 {
     const ProcessValues &values = processValues();
-    const Fields fields{{QStringLiteral("mac_address"), values.deviceMacAddress},
-        {QStringLiteral("parent_control"), pin},
-        {QStringLiteral("app_type"), values.appType},
-        {QStringLiteral("version"), values.appVersion}};
-    const Reply reply = co_await post(values.apiBaseUrl + QStringLiteral("parent-control/update"), fields);
+    const Fields fields {{QStringLiteral("mac_address"), values.deviceMacAddress},
+                         {QStringLiteral("parent_control"), pin},
+                         {QStringLiteral("app_type"), values.appType},
+                         {QStringLiteral("version"), values.appVersion}};
+    const Reply reply
+            = co_await post(values.apiBaseUrl + QStringLiteral("parent-control/update"), fields);
     co_return reply.completed;
 }
 
@@ -434,8 +457,11 @@ QCoro::Task<> PlaylistRepository::select(QString playlistId, bool goHome)
 
     const bool isPanel = co_await checkIsXtreme(playlist->url);
     processValues().isM3uSource = !isPanel;
+    const QString m3uUrl = isPanel ? QString() : playlist->url;
     if (m_context.loadContents)
-        m_context.loadContents(isPanel ? QString() : playlist->url);
+        m_context.loadContents(m3uUrl);
+    else if (m_context.contentBloc)
+        m_context.contentBloc->loadContents(m3uUrl);
 
     if (goHome) {
         co_await QCoro::sleepFor(std::chrono::seconds(2));
@@ -459,7 +485,8 @@ QCoro::Task<bool> PlaylistRepository::checkIsXtreme(QString url)
 
 QCoro::Task<bool> PlaylistRepository::login()
 {
-    const std::optional<PanelLogin> result = co_await panelLogin(m_network, processValues().panelApiUrl, m_timeout);
+    const std::optional<PanelLogin> result
+            = co_await panelLogin(m_network, processValues().panelApiUrl, m_timeout);
     if (!result)
         co_return false;
     processValues().panelTimeOffset = result->timeOffset;
@@ -471,8 +498,9 @@ QCoro::Task<bool> PlaylistRepository::login()
 QString PlaylistRepository::setStreamFormat(const QString &url) const
 {
     // Only examined: the stream format in use is the user's setting.
-    const QString format = QUrlQuery(QUrl(url).query()).queryItemValue(QStringLiteral("output")).toLower();
-    static const QStringList known = {QStringLiteral("mpegts"), QStringLiteral("ts"), QStringLiteral("hls"),
-                                      QStringLiteral("m3u8")};
+    const QString format
+            = QUrlQuery(QUrl(url).query()).queryItemValue(QStringLiteral("output")).toLower();
+    static const QStringList known = {QStringLiteral("mpegts"), QStringLiteral("ts"),
+                                      QStringLiteral("hls"), QStringLiteral("m3u8")};
     return known.contains(format) ? format : QString();
 }

@@ -5,8 +5,7 @@
 
 UserBloc::UserBloc(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void UserBloc::emitState(UserState next)
 {

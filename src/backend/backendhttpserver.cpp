@@ -51,7 +51,8 @@ bool BackendHttpServer::start(const QString &database, BackendConfig config, con
         call.path = QByteArray::fromStdString(request.path);
         call.body = QByteArray::fromStdString(request.body);
         for (const auto &[name, value] : request.headers)
-            call.headers.insert(QByteArray::fromStdString(name).toLower(), QByteArray::fromStdString(value));
+            call.headers.insert(QByteArray::fromStdString(name).toLower(),
+                                QByteArray::fromStdString(value));
         const BackendResponse answer = dispatch(call);
         response.status = answer.status;
         response.set_content(answer.body.toStdString(), "application/json");
@@ -81,7 +82,7 @@ bool BackendHttpServer::start(const QString &database, BackendConfig config, con
 
 BackendResponse BackendHttpServer::dispatch(const BackendRequest &request)
 {
-    BackendResponse answer{503, QByteArrayLiteral("{\"error\":\"the server is stopping\"}")};
+    BackendResponse answer {503, QByteArrayLiteral("{\"error\":\"the server is stopping\"}")};
     QMetaObject::invokeMethod(
             m_context,
             [&] {

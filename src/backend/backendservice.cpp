@@ -40,8 +40,8 @@ BackendResponse refusal(int status, const char *reason)
 
 std::optional<QString> fromBase64(const QString &text)
 {
-    const QByteArray::FromBase64Result decoded =
-            QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
+            text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
     return QString::fromUtf8(*decoded);
@@ -53,15 +53,15 @@ QJsonObject playlistObject(const BackendStore::Playlist &playlist)
             {QStringLiteral("name"), playlist.name},
             {QStringLiteral("url"), playlist.url},
             {QStringLiteral("type"), playlist.type},
-            {QStringLiteral("is_protected"), playlist.isProtected ? QStringLiteral("1") : QStringLiteral("0")}};
+            {QStringLiteral("is_protected"),
+             playlist.isProtected ? QStringLiteral("1") : QStringLiteral("0")}};
 }
 
 } // namespace
 
 BackendConfig::BackendConfig()
     : timeWindowSeconds(Settings::backendTimeWindowSeconds)
-{
-}
+{ }
 
 // A request that passed the checks every route shares.
 struct BackendService::Call
@@ -72,12 +72,12 @@ struct BackendService::Call
     QString field(const char *name) const { return fields.value(QLatin1String(name)); }
 };
 
-BackendService::BackendService(BackendStore &store, BackendConfig config, DataEncodeRepository codec)
+BackendService::BackendService(BackendStore &store, BackendConfig config,
+                               DataEncodeRepository codec)
     : m_store(store)
     , m_config(std::move(config))
     , m_codec(std::move(codec))
-{
-}
+{ }
 
 qint64 BackendService::now() const
 {
@@ -122,8 +122,8 @@ BackendResponse BackendService::handle(const BackendRequest &request)
         call.fields.insert(it.key(), it.value().toString());
     }
 
-    const std::optional<RequestSignature::Signer> signer =
-            RequestSignature::verify(m_codec, request.headers, call.field("app_type"), call.field("version"));
+    const std::optional<RequestSignature::Signer> signer = RequestSignature::verify(
+            m_codec, request.headers, call.field("app_type"), call.field("version"));
     if (!signer)
         return refusal(401, "the request is not signed");
     if (qAbs(now() - signer->timeMs) > m_config.timeWindowSeconds * 1000)
@@ -131,11 +131,16 @@ BackendResponse BackendService::handle(const BackendRequest &request)
     call.signer = *signer;
 
     switch (route) {
-    case Route::authenticate: return authenticate(call);
-    case Route::editPlaylist: return editPlaylist(call);
-    case Route::deletePlaylist: return deletePlaylist(call);
-    case Route::updatePin: return updatePin(call);
-    case Route::unknown: break;
+    case Route::authenticate:
+        return authenticate(call);
+    case Route::editPlaylist:
+        return editPlaylist(call);
+    case Route::deletePlaylist:
+        return deletePlaylist(call);
+    case Route::updatePin:
+        return updatePin(call);
+    case Route::unknown:
+        break;
     }
     return refusal(404, "unknown address");
 }
@@ -153,24 +158,27 @@ BackendResponse BackendService::authenticate(const Call &call)
     if (device)
         m_store.touchDevice(device->id, call.field("app_type"), call.field("version"), now());
     else
-        device = m_store.registerDevice(*deviceId, *deviceMac, call.field("app_type"), call.field("version"), now());
+        device = m_store.registerDevice(*deviceId, *deviceMac, call.field("app_type"),
+                                        call.field("version"), now());
     if (!device)
         return refusal(500, "the device cannot be stored");
 
     QJsonArray urls;
     for (const BackendStore::Playlist &playlist : m_store.playlists(device->id))
         urls.append(playlistObject(playlist));
-    QJsonObject answer{{QStringLiteral("device_key"), device->deviceKey},
-                       {QStringLiteral("mac_address"), device->macAddress},
-                       {QStringLiteral("parent_synced"), device->parentSynced ? QStringLiteral("1") : QStringLiteral("0")},
-                       {QStringLiteral("urls"), urls}};
+    QJsonObject answer {{QStringLiteral("device_key"), device->deviceKey},
+                        {QStringLiteral("mac_address"), device->macAddress},
+                        {QStringLiteral("parent_synced"),
+                         device->parentSynced ? QStringLiteral("1") : QStringLiteral("0")},
+                        {QStringLiteral("urls"), urls}};
     if (!m_config.latestVersion.isEmpty() || !m_config.downloads.isEmpty()) {
         answer.insert(QStringLiteral("windows"),
-                      QJsonObject{{QStringLiteral("version"), m_config.latestVersion},
-                                  {QStringLiteral("downloads"), QJsonArray::fromStringList(m_config.downloads)}});
+                      QJsonObject {{QStringLiteral("version"), m_config.latestVersion},
+                                   {QStringLiteral("downloads"),
+                                    QJsonArray::fromStringList(m_config.downloads)}});
     }
-    const QString encoded =
-            m_codec.customEncode(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+    const QString encoded = m_codec.customEncode(
+            QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
     if (encoded.isEmpty())
         return refusal(500, "the answer cannot be encoded");
     return json(200, {{QStringLiteral("data"), encoded}});
@@ -179,7 +187,8 @@ BackendResponse BackendService::authenticate(const Call &call)
 std::optional<BackendStore::Device> BackendService::callingDevice(const Call &call)
 {
     // The device named by its address must be the one whose id signed the request.
-    std::optional<BackendStore::Device> device = m_store.findDeviceByMacAddress(call.field("mac_address"));
+    std::optional<BackendStore::Device> device
+            = m_store.findDeviceByMacAddress(call.field("mac_address"));
     if (!device || device->deviceId != call.signer.deviceId)
         return std::nullopt;
     return device;

@@ -10,8 +10,8 @@
 // What the back end tells every device, and how strict it is.
 struct BackendConfig
 {
-    QString latestVersion;   // newest application version; empty sends no "windows" member
-    QStringList downloads;   // installer addresses of the newest version
+    QString latestVersion; // newest application version; empty sends no "windows" member
+    QStringList downloads; // installer addresses of the newest version
     qint64 timeWindowSeconds; // how far a request's signed time may be from the server clock
     qsizetype maxBodyBytes = 64 * 1024;
     std::function<qint64()> clockMs; // the server clock; the system clock when empty

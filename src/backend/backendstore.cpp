@@ -33,9 +33,11 @@ QString randomDeviceKey()
 // A locally administered unicast address, for devices that reported none or a taken one.
 QString randomMacAddress()
 {
-    QStringList pairs{QStringLiteral("02")};
+    QStringList pairs {QStringLiteral("02")};
     for (int i = 0; i < 5; ++i)
-        pairs += QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(256), 2, 16, QLatin1Char('0')).toUpper();
+        pairs += QStringLiteral("%1")
+                         .arg(QRandomGenerator::system()->bounded(256), 2, 16, QLatin1Char('0'))
+                         .toUpper();
     return pairs.join(QLatin1Char(':'));
 }
 
@@ -47,8 +49,9 @@ QByteArray pinDigest(const QString &pin, const QByteArray &salt)
 
 BackendStore::Device readDevice(const QSqlQuery &query)
 {
-    return {query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
-            query.value(3).toString(), query.value(4).toString(), !query.value(5).toString().isEmpty()};
+    return {query.value(0).toLongLong(), query.value(1).toString(),
+            query.value(2).toString(),   query.value(3).toString(),
+            query.value(4).toString(),   !query.value(5).toString().isEmpty()};
 }
 
 BackendStore::Playlist readPlaylist(const QSqlQuery &query)
@@ -64,8 +67,7 @@ const char playlistColumns[] = "id, name, url, type, is_protected";
 
 BackendStore::BackendStore()
     : m_connection(newConnectionName())
-{
-}
+{ }
 
 BackendStore::~BackendStore()
 {
@@ -86,7 +88,8 @@ bool BackendStore::open(const QString &database, QString *error)
     const QUrl url(database);
     if (url.scheme() == QLatin1String("postgres") || url.scheme() == QLatin1String("postgresql")) {
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
-        const QString socketDir = QUrlQuery(url).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+        const QString socketDir
+                = QUrlQuery(url).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
         m_db.setHostName(socketDir.isEmpty() ? url.host() : socketDir);
         if (url.port() > 0)
             m_db.setPort(url.port());
@@ -125,31 +128,36 @@ bool BackendStore::migrate(QString *error)
                                      : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
     // Each entry moves the schema one version up; applied in order inside one transaction.
     const QList<QStringList> migrations = {
-        {
-            QStringLiteral("CREATE TABLE devices (id %1, device_id TEXT NOT NULL, "
-                           "device_mac TEXT NOT NULL, mac_address TEXT NOT NULL UNIQUE, "
-                           "device_key TEXT NOT NULL UNIQUE, pin_hash TEXT NOT NULL DEFAULT '', "
-                           "pin_salt TEXT NOT NULL DEFAULT '', app_type TEXT NOT NULL DEFAULT '', "
-                           "app_version TEXT NOT NULL DEFAULT '', created_ms BIGINT NOT NULL, "
-                           "seen_ms BIGINT NOT NULL, UNIQUE (device_id, device_mac))")
-                    .arg(key),
-            QStringLiteral("CREATE TABLE playlists (id %1, device_ref BIGINT NOT NULL "
-                           "REFERENCES devices(id) ON DELETE CASCADE, name TEXT NOT NULL, "
-                           "url TEXT NOT NULL, type TEXT NOT NULL DEFAULT '', "
-                           "is_protected INTEGER NOT NULL DEFAULT 0, created_ms BIGINT NOT NULL)")
-                    .arg(key),
-            QStringLiteral("CREATE INDEX playlists_by_device ON playlists (device_ref, id)"),
-        },
+            {
+                    QStringLiteral(
+                            "CREATE TABLE devices (id %1, device_id TEXT NOT NULL, "
+                            "device_mac TEXT NOT NULL, mac_address TEXT NOT NULL UNIQUE, "
+                            "device_key TEXT NOT NULL UNIQUE, pin_hash TEXT NOT NULL DEFAULT '', "
+                            "pin_salt TEXT NOT NULL DEFAULT '', app_type TEXT NOT NULL DEFAULT '', "
+                            "app_version TEXT NOT NULL DEFAULT '', created_ms BIGINT NOT NULL, "
+                            "seen_ms BIGINT NOT NULL, UNIQUE (device_id, device_mac))")
+                            .arg(key),
+                    QStringLiteral(
+                            "CREATE TABLE playlists (id %1, device_ref BIGINT NOT NULL "
+                            "REFERENCES devices(id) ON DELETE CASCADE, name TEXT NOT NULL, "
+                            "url TEXT NOT NULL, type TEXT NOT NULL DEFAULT '', "
+                            "is_protected INTEGER NOT NULL DEFAULT 0, created_ms BIGINT NOT NULL)")
+                            .arg(key),
+                    QStringLiteral(
+                            "CREATE INDEX playlists_by_device ON playlists (device_ref, id)"),
+            },
     };
 
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"))) {
+    if (!query.exec(QStringLiteral(
+                "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"))) {
         *error = QStringLiteral("cannot create the schema table: %1").arg(query.lastError().text());
         return false;
     }
     const int current = schemaVersion();
     if (current > migrations.size()) {
-        *error = QStringLiteral("the database has schema version %1, newer than this server knows").arg(current);
+        *error = QStringLiteral("the database has schema version %1, newer than this server knows")
+                         .arg(current);
         return false;
     }
     if (current == migrations.size())
@@ -172,7 +180,8 @@ bool BackendStore::migrate(QString *error)
     query.prepare(QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"));
     query.addBindValue(int(migrations.size()));
     if (!query.exec() || !m_db.commit()) {
-        *error = QStringLiteral("cannot record the schema version: %1").arg(query.lastError().text());
+        *error = QStringLiteral("cannot record the schema version: %1")
+                         .arg(query.lastError().text());
         m_db.rollback();
         return false;
     }
@@ -208,11 +217,9 @@ bool BackendStore::addressTaken(const QString &macAddress)
     return findDeviceByMacAddress(macAddress).has_value();
 }
 
-std::optional<BackendStore::Device> BackendStore::registerDevice(const QString &deviceId,
-                                                                 const QString &deviceMac,
-                                                                 const QString &appType,
-                                                                 const QString &version,
-                                                                 qint64 nowMs)
+std::optional<BackendStore::Device>
+BackendStore::registerDevice(const QString &deviceId, const QString &deviceMac,
+                             const QString &appType, const QString &version, qint64 nowMs)
 {
     // A few attempts cover a clash of random values and a concurrent registration.
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -239,10 +246,12 @@ std::optional<BackendStore::Device> BackendStore::registerDevice(const QString &
     return std::nullopt;
 }
 
-bool BackendStore::touchDevice(qint64 device, const QString &appType, const QString &version, qint64 nowMs)
+bool BackendStore::touchDevice(qint64 device, const QString &appType, const QString &version,
+                               qint64 nowMs)
 {
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE devices SET app_type = ?, app_version = ?, seen_ms = ? WHERE id = ?"));
+    query.prepare(QStringLiteral(
+            "UPDATE devices SET app_type = ?, app_version = ?, seen_ms = ? WHERE id = ?"));
     query.addBindValue(appType);
     query.addBindValue(version);
     query.addBindValue(nowMs);
@@ -313,7 +322,8 @@ bool BackendStore::deletePlaylist(qint64 device, qint64 playlist)
 bool BackendStore::savePin(qint64 device, const QString &pin)
 {
     QByteArray salt(16, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), salt.size() / 4);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()),
+                                          salt.size() / 4);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("UPDATE devices SET pin_hash = ?, pin_salt = ? WHERE id = ?"));
     query.addBindValue(QString::fromLatin1(pinDigest(pin, salt).toBase64()));

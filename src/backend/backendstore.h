@@ -45,7 +45,8 @@ public:
     // Registers a device with a new random device key; its address is the one it reported
     // unless that is empty or already taken, in which case a locally administered one is made.
     std::optional<Device> registerDevice(const QString &deviceId, const QString &deviceMac,
-                                         const QString &appType, const QString &version, qint64 nowMs);
+                                         const QString &appType, const QString &version,
+                                         qint64 nowMs);
     bool touchDevice(qint64 device, const QString &appType, const QString &version, qint64 nowMs);
 
     QList<Playlist> playlists(qint64 device);

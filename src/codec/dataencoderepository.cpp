@@ -27,7 +27,8 @@ std::optional<QJsonValue> parseJson(const QByteArray &utf8)
     }
     // A bare scalar: read it as the only element of an array.
     const QJsonDocument wrapped = QJsonDocument::fromJson("[" + utf8 + "]", &error);
-    if (error.error != QJsonParseError::NoError || !wrapped.isArray() || wrapped.array().size() != 1)
+    if (error.error != QJsonParseError::NoError || !wrapped.isArray()
+        || wrapped.array().size() != 1)
         return std::nullopt;
     return wrapped.array().first();
 }
@@ -35,7 +36,7 @@ std::optional<QJsonValue> parseJson(const QByteArray &utf8)
 } // namespace
 
 DataEncodeRepository::DataEncodeRepository()
-    : DataEncodeRepository(Keys{
+    : DataEncodeRepository(Keys {
             QString::fromLatin1(Settings::keyA),
             QString::fromLatin1(Settings::keyB),
             QString::fromLatin1(Settings::alphabet),
@@ -44,13 +45,11 @@ DataEncodeRepository::DataEncodeRepository()
             QString::fromLatin1(Settings::separator2),
             QString::fromLatin1(Settings::separator3),
     })
-{
-}
+{ }
 
 DataEncodeRepository::DataEncodeRepository(Keys keys)
     : m_keys(std::move(keys))
-{
-}
+{ }
 
 QString DataEncodeRepository::customEncode(const QString &text) const
 {
@@ -86,8 +85,8 @@ std::optional<QJsonValue> DataEncodeRepository::customDecode(const QString &text
     if (head.isEmpty() || tail.isEmpty())
         return std::nullopt;
     const QByteArray base = head.toLatin1() + tail.toLatin1();
-    const QByteArray::FromBase64Result decoded =
-            QByteArray::fromBase64Encoding(base, QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray::FromBase64Result decoded
+            = QByteArray::fromBase64Encoding(base, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
     return parseJson(*decoded);
@@ -100,7 +99,8 @@ QString DataEncodeRepository::randomString(int count) const
         return result;
     result.reserve(count);
     for (int i = 0; i < count; ++i)
-        result += m_keys.alphabet.at(QRandomGenerator::global()->bounded(int(m_keys.alphabet.size())));
+        result += m_keys.alphabet.at(
+                QRandomGenerator::global()->bounded(int(m_keys.alphabet.size())));
     return result;
 }
 

@@ -17,11 +17,9 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 
 } // namespace
 
-QList<RequestSignature::Header> RequestSignature::headers(const DataEncodeRepository &codec,
-                                                          const QString &deviceId,
-                                                          const QString &appType,
-                                                          const QString &appVersion,
-                                                          const QString &time)
+QList<RequestSignature::Header>
+RequestSignature::headers(const DataEncodeRepository &codec, const QString &deviceId,
+                          const QString &appType, const QString &appVersion, const QString &time)
 {
     const DataEncodeRepository::Keys &keys = codec.keys();
     const QString version = appType + keys.separator1 + appVersion;
@@ -30,14 +28,14 @@ QList<RequestSignature::Header> RequestSignature::headers(const DataEncodeReposi
         return Header(QByteArray(name), value.toLatin1());
     };
     return {
-        header("X-Gc-Token", codec.generateXHash(deviceId + time + scaledTime, time)),
-        header("x-hash", codec.generateXHash(deviceId + keys.separator3 + version, time)),
-        header("x-hash-2",
-               codec.generateXHash(deviceId + keys.separator3 + version + keys.separator2 + time,
-                                   time)),
-        header("x-token", codec.generateXHash(deviceId + time, time)),
-        header("x-token-2", codec.generateXHash(deviceId, time)),
-        header("x-token-3", codec.encryptString(deviceId)),
+            header("X-Gc-Token", codec.generateXHash(deviceId + time + scaledTime, time)),
+            header("x-hash", codec.generateXHash(deviceId + keys.separator3 + version, time)),
+            header("x-hash-2",
+                   codec.generateXHash(
+                           deviceId + keys.separator3 + version + keys.separator2 + time, time)),
+            header("x-token", codec.generateXHash(deviceId + time, time)),
+            header("x-token-2", codec.generateXHash(deviceId, time)),
+            header("x-token-3", codec.encryptString(deviceId)),
     };
 }
 
@@ -46,10 +44,10 @@ RequestSignature::verify(const DataEncodeRepository &codec,
                          const QHash<QByteArray, QByteArray> &lowerCaseHeaders,
                          const QString &appType, const QString &appVersion)
 {
-    const std::optional<QString> deviceId =
-            codec.decryptString(QString::fromLatin1(lowerCaseHeaders.value("x-token-3")));
-    const std::optional<QString> hashAndTime =
-            codec.decryptString(QString::fromLatin1(lowerCaseHeaders.value("x-token-2")));
+    const std::optional<QString> deviceId
+            = codec.decryptString(QString::fromLatin1(lowerCaseHeaders.value("x-token-3")));
+    const std::optional<QString> hashAndTime
+            = codec.decryptString(QString::fromLatin1(lowerCaseHeaders.value("x-token-2")));
     if (!deviceId || !hashAndTime || hashAndTime->size() <= digestLength)
         return std::nullopt;
     const QString time = hashAndTime->mid(digestLength);
@@ -65,5 +63,5 @@ RequestSignature::verify(const DataEncodeRepository &codec,
         allMatch &= sameBytes(lowerCaseHeaders.value(header.first.toLower()), header.second);
     if (!allMatch)
         return std::nullopt;
-    return Signer{*deviceId, time.toLongLong()};
+    return Signer {*deviceId, time.toLongLong()};
 }

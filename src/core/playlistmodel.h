@@ -36,7 +36,8 @@ struct PlayListModel
         case QJsonValue::Array:
             return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
         case QJsonValue::Object:
-            return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+            return QString::fromUtf8(
+                    QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
         case QJsonValue::Null:
         case QJsonValue::Undefined:
             break;
@@ -59,12 +60,14 @@ struct PlayListModel
         model.title = textForm(object.value(QLatin1String("name"))).value_or(QString());
         if (model.title.isEmpty())
             model.title = QStringLiteral("Unknown");
-        model.isProtected = textForm(object.value(QLatin1String("is_protected"))) == QStringLiteral("1");
+        model.isProtected
+                = textForm(object.value(QLatin1String("is_protected"))) == QStringLiteral("1");
         return model;
     }
 
     // A list of playlist objects; one unusable element (or a non-list) rejects the whole list.
-    static std::optional<QList<std::shared_ptr<const PlayListModel>>> listFromJson(const QJsonValue &value)
+    static std::optional<QList<std::shared_ptr<const PlayListModel>>>
+    listFromJson(const QJsonValue &value)
     {
         if (!value.isArray())
             return std::nullopt;

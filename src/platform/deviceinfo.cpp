@@ -17,9 +17,9 @@ std::unique_ptr<DeviceInfo> DeviceInfo::createForSystem()
 const QStringList &DeviceInfo::virtualAddressPrefixes()
 {
     static const QStringList prefixes = {
-        QStringLiteral("0A:00:27"), QStringLiteral("00:05:69"), QStringLiteral("00:0C:29"),
-        QStringLiteral("00:03:FF"), QStringLiteral("00:1C:14"), QStringLiteral("AC:DE:48"),
-        QStringLiteral("02:50:FA"),
+            QStringLiteral("0A:00:27"), QStringLiteral("00:05:69"), QStringLiteral("00:0C:29"),
+            QStringLiteral("00:03:FF"), QStringLiteral("00:1C:14"), QStringLiteral("AC:DE:48"),
+            QStringLiteral("02:50:FA"),
     };
     return prefixes;
 }

@@ -9,8 +9,8 @@ namespace {
 
 bool isVirtualDescription(const QString &description)
 {
-    static const char *const words[] = {"virtual", "vmware", "hyper-v", "wsl",
-                                        "tap",     "bluetooth", "loopback"};
+    static const char *const words[]
+            = {"virtual", "vmware", "hyper-v", "wsl", "tap", "bluetooth", "loopback"};
     const QString lower = description.toLower();
     for (const char *word : words) {
         if (lower.contains(QLatin1String(word)))

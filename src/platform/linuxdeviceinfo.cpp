@@ -43,8 +43,7 @@ struct Adapter
 LinuxDeviceInfo::LinuxDeviceInfo(QString netRoot, QStringList machineIdFiles)
     : m_netRoot(std::move(netRoot))
     , m_machineIdFiles(std::move(machineIdFiles))
-{
-}
+{ }
 
 QString LinuxDeviceInfo::machineId()
 {
@@ -89,10 +88,9 @@ QString LinuxDeviceInfo::chooseAdapter(const QString &netRoot)
     }
     if (adapters.isEmpty())
         return QString();
-    const auto first = std::min_element(adapters.cbegin(), adapters.cend(),
-                                        [](const Adapter &a, const Adapter &b) {
-                                            return a.index != b.index ? a.index < b.index
-                                                                      : a.name < b.name;
-                                        });
+    const auto first = std::min_element(
+            adapters.cbegin(), adapters.cend(), [](const Adapter &a, const Adapter &b) {
+                return a.index != b.index ? a.index < b.index : a.name < b.name;
+            });
     return first->address;
 }

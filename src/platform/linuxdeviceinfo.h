@@ -8,8 +8,9 @@ class LinuxDeviceInfo : public DeviceInfo
 {
 public:
     explicit LinuxDeviceInfo(QString netRoot = QStringLiteral("/sys/class/net"),
-                             QStringList machineIdFiles = {QStringLiteral("/etc/machine-id"),
-                                                           QStringLiteral("/var/lib/dbus/machine-id")});
+                             QStringList machineIdFiles
+                             = {QStringLiteral("/etc/machine-id"),
+                                QStringLiteral("/var/lib/dbus/machine-id")});
 
     QString machineId() override;
     QCoro::Task<QString> adapterAddress() override;

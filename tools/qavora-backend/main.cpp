@@ -29,8 +29,8 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("The Qavora service back end."));
     parser.addHelpOption();
     const QCommandLineOption listen({QStringLiteral("l"), QStringLiteral("listen")},
-                                    QStringLiteral("Address to listen on."), QStringLiteral("address"),
-                                    QStringLiteral("127.0.0.1"));
+                                    QStringLiteral("Address to listen on."),
+                                    QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption port({QStringLiteral("p"), QStringLiteral("port")},
                                   QStringLiteral("Port to listen on; 0 picks a free one."),
                                   QStringLiteral("port"), QStringLiteral("8080"));
@@ -38,15 +38,18 @@ int main(int argc, char *argv[])
             {QStringLiteral("d"), QStringLiteral("database")},
             QStringLiteral("SQLite file, or postgres://user:password@host:port/name."),
             QStringLiteral("database"), QStringLiteral("qavora-backend.sqlite"));
-    const QCommandLineOption latest(QStringLiteral("latest-version"),
-                                    QStringLiteral("Newest application version announced to devices."),
-                                    QStringLiteral("version"));
+    const QCommandLineOption latest(
+            QStringLiteral("latest-version"),
+            QStringLiteral("Newest application version announced to devices."),
+            QStringLiteral("version"));
     const QCommandLineOption download(QStringLiteral("download"),
-                                      QStringLiteral("Installer address of the newest version (repeatable, in order of preference)."),
+                                      QStringLiteral("Installer address of the newest version "
+                                                     "(repeatable, in order of preference)."),
                                       QStringLiteral("address"));
-    const QCommandLineOption window(QStringLiteral("time-window"),
-                                    QStringLiteral("Seconds a request's signed time may differ from this clock."),
-                                    QStringLiteral("seconds"));
+    const QCommandLineOption window(
+            QStringLiteral("time-window"),
+            QStringLiteral("Seconds a request's signed time may differ from this clock."),
+            QStringLiteral("seconds"));
     parser.addOptions({listen, port, database, latest, download, window});
     parser.process(app);
 
@@ -70,7 +73,8 @@ int main(int argc, char *argv[])
 
     BackendHttpServer server;
     QString error;
-    if (!server.start(parser.value(database), config, parser.value(listen), quint16(portNumber), &error)) {
+    if (!server.start(parser.value(database), config, parser.value(listen), quint16(portNumber),
+                      &error)) {
         std::fprintf(stderr, "qavora-backend: %s\n", qPrintable(error));
         return 1;
     }

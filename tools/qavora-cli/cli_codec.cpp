@@ -15,7 +15,7 @@ QString jsonText(const QJsonValue &value)
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     if (value.isArray())
         return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    const QByteArray wrapped = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
 }
 
@@ -62,7 +62,8 @@ static CliRegistration decodeCommand({
         [](const QStringList &arguments) {
             if (int code = expectOne(arguments, "decode TEXT"))
                 return code;
-            const std::optional<QJsonValue> value = DataEncodeRepository().customDecode(arguments.first());
+            const std::optional<QJsonValue> value
+                    = DataEncodeRepository().customDecode(arguments.first());
             if (!value) {
                 cliError(QStringLiteral("the text cannot be decoded"));
                 return 1;

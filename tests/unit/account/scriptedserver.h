@@ -19,7 +19,8 @@ public:
             m_bodies.append(QByteArray::fromStdString(request.body));
             const bool pin = request.path.find("parent-control") != std::string::npos;
             response.status = pin ? 200 : m_status;
-            response.set_content(pin ? std::string("{}") : m_body.toStdString(), "application/json");
+            response.set_content(pin ? std::string("{}") : m_body.toStdString(),
+                                 "application/json");
         });
         m_server.set_keep_alive_timeout(1);
         m_port = m_server.bind_to_any_port("127.0.0.1");

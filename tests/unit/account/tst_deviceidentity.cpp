@@ -72,7 +72,8 @@ void TestDeviceIdentity::computedOnceAndKept()
     QCOMPARE(processValues().deviceMac, info->address);
     QCOMPARE(processValues().deviceMacWin11, info->address);
     StorageRepository &storage = service<StorageRepository>();
-    QCOMPARE(storage.getCoreData("device-id"), QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"));
+    QCOMPARE(storage.getCoreData("device-id"),
+             QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"));
     QCOMPARE(storage.getCoreData("device-mac-win11"), info->address);
 
     // A second start reads the stored values and asks the system nothing.

@@ -14,14 +14,18 @@ const QString deadBase = QStringLiteral("http://127.0.0.1:1/");
 
 QByteArray encodedAnswer(const QJsonObject &data)
 {
-    return QJsonDocument(QJsonObject{{"data", DataEncodeRepository().customEncode(
-                                                      QString::fromUtf8(QJsonDocument(data).toJson()))}})
+    return QJsonDocument(QJsonObject {{"data",
+                                       DataEncodeRepository().customEncode(
+                                               QString::fromUtf8(QJsonDocument(data).toJson()))}})
             .toJson();
 }
 
 QJsonObject validData()
 {
-    return {{"device_key", "KEY-FROM-ANSWER"}, {"mac_address", "3C:52:82:1A:2B:3C"}, {"parent_synced", "1"}, {"urls", QJsonArray()}};
+    return {{"device_key", "KEY-FROM-ANSWER"},
+            {"mac_address", "3C:52:82:1A:2B:3C"},
+            {"parent_synced", "1"},
+            {"urls", QJsonArray()}};
 }
 
 // The decoded fields of a request body the client sent.
@@ -72,7 +76,8 @@ void TestPlaylistRepository::init()
     m_backendFile = m_fixture->dir.filePath("backend.sqlite");
     m_backend = std::make_unique<BackendHttpServer>();
     QString error;
-    QVERIFY2(m_backend->start(m_backendFile, BackendConfig(), "127.0.0.1", 0, &error), qPrintable(error));
+    QVERIFY2(m_backend->start(m_backendFile, BackendConfig(), "127.0.0.1", 0, &error),
+             qPrintable(error));
 }
 
 void TestPlaylistRepository::cleanup()
@@ -120,10 +125,13 @@ void TestPlaylistRepository::fallbacks_data()
     QTest::addColumn<QStringList>("fallbacks"); // "dead", "scripted", "backend"
     QTest::addColumn<int>("scriptedHits");
 
-    QTest::newRow("no stored address, first fallback unreachable") << false << QStringList{"dead", "backend"} << 0;
-    QTest::newRow("stored address answers without data") << true << QStringList{"backend"} << 1;
-    QTest::newRow("fallback equal to the stored address is skipped") << true << QStringList{"scripted", "dead", "backend"} << 1;
-    QTest::newRow("fallback without data is passed over") << false << QStringList{"scripted", "backend"} << 1;
+    QTest::newRow("no stored address, first fallback unreachable")
+            << false << QStringList {"dead", "backend"} << 0;
+    QTest::newRow("stored address answers without data") << true << QStringList {"backend"} << 1;
+    QTest::newRow("fallback equal to the stored address is skipped")
+            << true << QStringList {"scripted", "dead", "backend"} << 1;
+    QTest::newRow("fallback without data is passed over")
+            << false << QStringList {"scripted", "backend"} << 1;
 }
 
 void TestPlaylistRepository::fallbacks()
@@ -137,7 +145,9 @@ void TestPlaylistRepository::fallbacks()
         f.storage().saveCoreData("server-api-url", scripted.baseUrl());
     QStringList bases;
     for (const QString &kind : fallbacks)
-        bases.append(kind == "dead" ? deadBase : kind == "scripted" ? scripted.baseUrl() : backendBase());
+        bases.append(kind == "dead"               ? deadBase
+                             : kind == "scripted" ? scripted.baseUrl()
+                                                  : backendBase());
     f.repository->setFallbackBaseUrls(bases);
 
     QCoro::waitFor(f.repository->load());
@@ -153,7 +163,9 @@ void TestPlaylistRepository::offlineWithStoredList()
     AccountFixture &f = *m_fixture;
     ScriptedServer fallback;
     f.storage().saveCoreData("server-api-url", deadBase);
-    f.storage().saveCoreData("playlists", R"([{"id":4,"url":"http://127.0.0.1:1/a.m3u","name":"A"},{"id":9,"url":"http://127.0.0.1:1/b.m3u"}])");
+    f.storage().saveCoreData(
+            "playlists",
+            R"([{"id":4,"url":"http://127.0.0.1:1/a.m3u","name":"A"},{"id":9,"url":"http://127.0.0.1:1/b.m3u"}])");
     f.storage().saveCoreData("device-key", "STORED-KEY");
     f.storage().saveCoreData("mac-address", "02:00:00:00:00:01");
     f.storage().saveCoreData("recent-playlist-id", "9");
@@ -163,11 +175,11 @@ void TestPlaylistRepository::offlineWithStoredList()
     QCOMPARE(fallback.paths(), QStringList()); // a failing stored address goes offline at once
     QCOMPARE(processValues().deviceKey, QStringLiteral("STORED-KEY"));
     QCOMPARE(processValues().deviceMacAddress, QStringLiteral("02:00:00:00:00:01"));
-    QCOMPARE(f.playlistIds(), (QStringList{"4", "9"}));
+    QCOMPARE(f.playlistIds(), (QStringList {"4", "9"}));
     QCOMPARE(f.playListBloc->state().playlists->at(1)->title, QStringLiteral("Unknown"));
     // Start-up selection: the recent playlist, no panel there, so its address is read as M3U.
     QCOMPARE(f.playListBloc->state().selectedPlaylistId, std::optional<QString>("9"));
-    QCOMPARE(f.loadRequests, QStringList{"http://127.0.0.1:1/b.m3u"});
+    QCOMPARE(f.loadRequests, QStringList {"http://127.0.0.1:1/b.m3u"});
     QVERIFY(processValues().isM3uSource);
     QCOMPARE(f.wentHome, 1);
     QCOMPARE(f.noConnection, 0);
@@ -210,19 +222,30 @@ void TestPlaylistRepository::unusableAnswers_data()
         return encodedAnswer(data);
     };
     QTest::newRow("valid") << 200 << encodedAnswer(validData()) << true;
-    QTest::newRow("valid with windows") << 200 << with("windows", QJsonObject{{"version", "2.0"}, {"downloads", QJsonArray{"https://d/x.exe"}}}) << true;
+    QTest::newRow("valid with windows")
+            << 200
+            << with("windows",
+                    QJsonObject {{"version", "2.0"}, {"downloads", QJsonArray {"https://d/x.exe"}}})
+            << true;
     QTest::newRow("windows null") << 200 << with("windows", QJsonValue::Null) << true;
     QTest::newRow("non-text key taken by its text") << 200 << with("device_key", 12345) << true;
     QTest::newRow("server error") << 500 << encodedAnswer(validData()) << false;
     QTest::newRow("not json") << 200 << QByteArray("<html>maintenance</html>") << false;
     QTest::newRow("json list") << 200 << QByteArray("[1,2]") << false;
-    QTest::newRow("data undecodable") << 200 << QByteArray(R"({"data":"bm90IGVuY29kZWQ="})") << false;
-    QTest::newRow("data not a text") << 200 << QByteArray(R"({"data":{"device_key":"x"}})") << false;
-    QTest::newRow("version not a text") << 200 << with("windows", QJsonObject{{"version", 2}}) << false;
-    QTest::newRow("downloads not texts") << 200 << with("windows", QJsonObject{{"version", "2"}, {"downloads", QJsonArray{1}}}) << false;
-    QTest::newRow("downloads not a list") << 200 << with("windows", QJsonObject{{"downloads", "https://d/x.exe"}}) << false;
+    QTest::newRow("data undecodable")
+            << 200 << QByteArray(R"({"data":"bm90IGVuY29kZWQ="})") << false;
+    QTest::newRow("data not a text")
+            << 200 << QByteArray(R"({"data":{"device_key":"x"}})") << false;
+    QTest::newRow("version not a text")
+            << 200 << with("windows", QJsonObject {{"version", 2}}) << false;
+    QTest::newRow("downloads not texts")
+            << 200 << with("windows", QJsonObject {{"version", "2"}, {"downloads", QJsonArray {1}}})
+            << false;
+    QTest::newRow("downloads not a list")
+            << 200 << with("windows", QJsonObject {{"downloads", "https://d/x.exe"}}) << false;
     QTest::newRow("windows not an object") << 200 << with("windows", "2.0") << false;
-    QTest::newRow("urls with a bad playlist") << 200 << with("urls", QJsonArray{QJsonObject{{"id", 1}}}) << true;
+    QTest::newRow("urls with a bad playlist")
+            << 200 << with("urls", QJsonArray {QJsonObject {{"id", 1}}}) << true;
 }
 
 void TestPlaylistRepository::unusableAnswers()
@@ -250,7 +273,9 @@ void TestPlaylistRepository::newestVersionAndPin()
     ScriptedServer scripted;
     QJsonObject data = validData();
     data.remove("parent_synced");
-    data.insert("windows", QJsonObject{{"version", "1.0.10"}, {"downloads", QJsonArray{"https://d/a.exe", "https://d/b.exe"}}});
+    data.insert("windows",
+                QJsonObject {{"version", "1.0.10"},
+                             {"downloads", QJsonArray {"https://d/a.exe", "https://d/b.exe"}}});
     scripted.answer(200, encodedAnswer(data));
     // The PIN upload must have happened before the list is published.
     int pinUploadsWhenPublished = -1;
@@ -260,7 +285,8 @@ void TestPlaylistRepository::newestVersionAndPin()
     loadFrom(scripted.baseUrl());
     QCOMPARE(processValues().latestVersion, QStringLiteral("1.0.10"));
     QVERIFY(processValues().updateAvailable);
-    QCOMPARE(PlaylistRepository::appExeFileUrls(), (QStringList{"https://d/a.exe", "https://d/b.exe"}));
+    QCOMPARE(PlaylistRepository::appExeFileUrls(),
+             (QStringList {"https://d/a.exe", "https://d/b.exe"}));
     QCOMPARE(pinUploadsWhenPublished, 1);
     const QStringList paths = scripted.paths();
     QCOMPARE(paths.last(), QStringLiteral("/parent-control/update"));
@@ -272,7 +298,8 @@ void TestPlaylistRepository::newestVersionAndPin()
     // The user's own PIN is sent when one is set; a synced back end is not told again.
     f.storage().saveCoreData("lock-code", "2468");
     QCoro::waitFor(f.repository->load());
-    QCOMPARE(requestFields(scripted.bodies().last()).value("parent_control").toString(), QStringLiteral("2468"));
+    QCOMPARE(requestFields(scripted.bodies().last()).value("parent_control").toString(),
+             QStringLiteral("2468"));
     data.insert("parent_synced", "1");
     scripted.answer(200, encodedAnswer(data));
     QCoro::waitFor(f.repository->load());
@@ -280,8 +307,10 @@ void TestPlaylistRepository::newestVersionAndPin()
 
     // The authenticate request carries the device in Base64 and the application's version.
     const QJsonObject authenticate = requestFields(scripted.bodies().first());
-    QCOMPARE(authenticate.value("app_device_id").toString(), QString::fromLatin1(processValues().deviceId.toUtf8().toBase64()));
-    QCOMPARE(authenticate.value("app_device_mac_win11").toString(), QStringLiteral("M0M6NTI6ODI6MUE6MkI6M0M="));
+    QCOMPARE(authenticate.value("app_device_id").toString(),
+             QString::fromLatin1(processValues().deviceId.toUtf8().toBase64()));
+    QCOMPARE(authenticate.value("app_device_mac_win11").toString(),
+             QStringLiteral("M0M6NTI6ODI6MUE6MkI6M0M="));
     QCOMPARE(authenticate.value("version").toString(), QStringLiteral("1.0.9"));
     QCOMPARE(authenticate.value("app_type").toString(), QStringLiteral("windows"));
 }
@@ -291,13 +320,20 @@ void TestPlaylistRepository::updateAvailable_data()
     QTest::addColumn<QString>("installed");
     QTest::addColumn<QString>("newest");
     QTest::addColumn<bool>("available");
-    QTest::newRow("1.0.9 -> 1.0.10") << "1.0.9" << "1.0.10" << true;
-    QTest::newRow("1.2.0 -> 1.2.1") << "1.2.0" << "1.2.1" << true;
-    QTest::newRow("1.9.9 -> 2.0 (199 vs 20)") << "1.9.9" << "2.0" << false;
-    QTest::newRow("equal") << "1.2.0" << "1.2.0" << false;
-    QTest::newRow("no newest") << "1.2.0" << "" << false;
-    QTest::newRow("newest not a number") << "1.2.0" << "beta" << false;
-    QTest::newRow("installed not a number") << "dev" << "0.0.1" << true;
+    QTest::newRow("1.0.9 -> 1.0.10") << "1.0.9"
+                                     << "1.0.10" << true;
+    QTest::newRow("1.2.0 -> 1.2.1") << "1.2.0"
+                                    << "1.2.1" << true;
+    QTest::newRow("1.9.9 -> 2.0 (199 vs 20)") << "1.9.9"
+                                              << "2.0" << false;
+    QTest::newRow("equal") << "1.2.0"
+                           << "1.2.0" << false;
+    QTest::newRow("no newest") << "1.2.0"
+                               << "" << false;
+    QTest::newRow("newest not a number") << "1.2.0"
+                                         << "beta" << false;
+    QTest::newRow("installed not a number") << "dev"
+                                            << "0.0.1" << true;
 }
 
 void TestPlaylistRepository::updateAvailable()
@@ -314,30 +350,36 @@ void TestPlaylistRepository::editPlaylist()
     PlaylistRepository &repository = *f.repository;
 
     // The first playlist is added and selected; an address without scheme gets "http://".
-    QVERIFY(QCoro::waitFor(repository.editPlaylist("", "Home", "127.0.0.1:1/get.php?username=u&password=p", "general")));
+    QVERIFY(QCoro::waitFor(repository.editPlaylist(
+            "", "Home", "127.0.0.1:1/get.php?username=u&password=p", "general")));
     QCOMPARE(f.playListBloc->state().playlists->size(), 1);
     const PlayListPtr first = f.playListBloc->state().playlists->first();
     QCOMPARE(first->url, QStringLiteral("http://127.0.0.1:1/get.php?username=u&password=p"));
     QCOMPARE(first->title, QStringLiteral("Home"));
     QTRY_COMPARE(f.playListBloc->state().selectedPlaylistId, std::optional<QString>(first->id));
-    QCOMPARE(f.loadRequests, QStringList{first->url}); // the panel is unreachable: read as M3U
+    QCOMPARE(f.loadRequests, QStringList {first->url}); // the panel is unreachable: read as M3U
 
     // A second one is appended and not selected; "https://" anywhere leaves the address alone.
-    QVERIFY(QCoro::waitFor(repository.editPlaylist("", "Proxy", "proxy.example/fetch?u=https://lists.example/a.m3u", "general")));
-    QCOMPARE(f.playListBloc->state().playlists->at(1)->url, QStringLiteral("proxy.example/fetch?u=https://lists.example/a.m3u"));
+    QVERIFY(QCoro::waitFor(repository.editPlaylist(
+            "", "Proxy", "proxy.example/fetch?u=https://lists.example/a.m3u", "general")));
+    QCOMPARE(f.playListBloc->state().playlists->at(1)->url,
+             QStringLiteral("proxy.example/fetch?u=https://lists.example/a.m3u"));
     QCOMPARE(f.playListBloc->state().selectedPlaylistId, std::optional<QString>(first->id));
 
     // Editing replaces the record in place.
-    QVERIFY(QCoro::waitFor(repository.editPlaylist(first->id, "Renamed", "http://127.0.0.1:1/x.m3u", "general")));
+    QVERIFY(QCoro::waitFor(
+            repository.editPlaylist(first->id, "Renamed", "http://127.0.0.1:1/x.m3u", "general")));
     QCOMPARE(f.playListBloc->state().playlists->size(), 2);
     QCOMPARE(f.playListBloc->state().playlists->at(0)->title, QStringLiteral("Renamed"));
     QCOMPARE(f.playListBloc->state().playlists->at(0)->id, first->id);
 
     // Failures change nothing.
     const QList<PlayListPtr> before = *f.playListBloc->state().playlists;
-    QVERIFY(!QCoro::waitFor(repository.editPlaylist("424242", "Ghost", "http://x.example/", "general")));
+    QVERIFY(!QCoro::waitFor(
+            repository.editPlaylist("424242", "Ghost", "http://x.example/", "general")));
     processValues().apiBaseUrl = deadBase;
-    QVERIFY(!QCoro::waitFor(repository.editPlaylist("", "Offline", "http://x.example/", "general")));
+    QVERIFY(!QCoro::waitFor(
+            repository.editPlaylist("", "Offline", "http://x.example/", "general")));
     QCOMPARE(*f.playListBloc->state().playlists, before);
 
     // The back end kept them: the next start lists both.
@@ -351,13 +393,14 @@ void TestPlaylistRepository::deletePlaylist()
     loadFrom(backendBase());
     PlaylistRepository &repository = *f.repository;
     for (const char *name : {"A", "B", "C"})
-        QVERIFY(QCoro::waitFor(repository.editPlaylist("", name, QStringLiteral("http://127.0.0.1:1/%1.m3u").arg(name), "general")));
+        QVERIFY(QCoro::waitFor(repository.editPlaylist(
+                "", name, QStringLiteral("http://127.0.0.1:1/%1.m3u").arg(name), "general")));
     QStringList ids = f.playlistIds();
     QTRY_COMPARE(f.playListBloc->state().selectedPlaylistId, std::optional<QString>(ids.at(0)));
 
     // The selected playlist at position 0 of three: position 1 is selected.
     QVERIFY(QCoro::waitFor(repository.deletePlaylist(ids.at(0))));
-    QCOMPARE(f.playlistIds(), (QStringList{ids.at(1), ids.at(2)}));
+    QCOMPARE(f.playlistIds(), (QStringList {ids.at(1), ids.at(2)}));
     QTRY_COMPARE(f.playListBloc->state().selectedPlaylistId, std::optional<QString>(ids.at(1)));
     QVERIFY(QFile::exists(f.dir.filePath("qavora-" + ids.at(0) + ".hive"))); // its box stays
 
@@ -369,7 +412,7 @@ void TestPlaylistRepository::deletePlaylist()
 
     // Unknown to the back end: false, nothing changes.
     QVERIFY(!QCoro::waitFor(repository.deletePlaylist("424242")));
-    QCOMPARE(f.playlistIds(), QStringList{ids.at(1)});
+    QCOMPARE(f.playlistIds(), QStringList {ids.at(1)});
 
     // The only playlist: the catalogue is cleared.
     QVERIFY(QCoro::waitFor(repository.deletePlaylist(ids.at(1))));
@@ -391,7 +434,8 @@ void TestPlaylistRepository::embeddedBackend()
     QCOMPARE(processValues().apiBaseUrl, base);
     QCOMPARE(f.storage().getCoreData("server-api-url"), base);
     QVERIFY(!processValues().deviceKey.isEmpty());
-    QVERIFY(QCoro::waitFor(f.repository->editPlaylist("", "Local", "http://127.0.0.1:1/l.m3u", "general")));
+    QVERIFY(QCoro::waitFor(
+            f.repository->editPlaylist("", "Local", "http://127.0.0.1:1/l.m3u", "general")));
     QTRY_VERIFY(f.playListBloc->state().selectedPlaylistId.has_value());
     EmbeddedBackend::stop();
     QVERIFY(QFile::exists(f.dir.filePath("service-backend.sqlite")));

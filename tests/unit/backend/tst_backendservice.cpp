@@ -28,7 +28,7 @@ struct Answer
 };
 
 struct SendOptions
-    {
+{
     QString signedDevice = deviceId;
     qint64 timeOffsetMs = 0;
     bool sign = true;
@@ -43,17 +43,17 @@ class Client
 public:
     explicit Client(QString base)
         : m_base(std::move(base))
-    {
-    }
+    { }
 
-
-    Answer send(const QString &path, const QJsonObject &fields, const SendOptions &options = SendOptions{})
+    Answer send(const QString &path, const QJsonObject &fields,
+                const SendOptions &options = SendOptions {})
     {
         const DataEncodeRepository codec;
         QNetworkRequest request(QUrl(m_base + path));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
         if (options.sign) {
-            const QString time = QString::number(QDateTime::currentMSecsSinceEpoch() + options.timeOffsetMs);
+            const QString time
+                    = QString::number(QDateTime::currentMSecsSinceEpoch() + options.timeOffsetMs);
             const DataEncodeRepository signer = options.signingCodec.value_or(codec);
             for (const auto &[name, value] : RequestSignature::headers(
                          signer, options.signedDevice, fields.value("app_type").toString(),
@@ -62,18 +62,20 @@ public:
         }
         QByteArray body = options.rawBody;
         if (body.isNull()) {
-            const QString data = codec.customEncode(QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact)));
-            body = QJsonDocument(QJsonObject{{"data", data}}).toJson(QJsonDocument::Compact);
+            const QString data = codec.customEncode(
+                    QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact)));
+            body = QJsonDocument(QJsonObject {{"data", data}}).toJson(QJsonDocument::Compact);
         }
         QNetworkReply *reply = m_network.sendCustomRequest(request, options.method, body);
         QCoro::waitFor(qCoro(reply).waitForFinished());
-        Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                      QJsonDocument::fromJson(reply->readAll()).object()};
+        Answer answer {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                       QJsonDocument::fromJson(reply->readAll()).object()};
         reply->deleteLater();
         return answer;
     }
 
-    static QJsonObject authenticateFields(const QString &mac = deviceMac, const QString &id = deviceId)
+    static QJsonObject authenticateFields(const QString &mac = deviceMac,
+                                          const QString &id = deviceId)
     {
         const DataEncodeRepository codec;
         return {{"app_device_id", codec.base64EncodeString(id)},
@@ -83,8 +85,8 @@ public:
                 {"version", "1.0.9"}};
     }
 
-    static QJsonObject playlistFields(const QString &macAddress, const QString &id, const QString &name,
-                                      const QString &url)
+    static QJsonObject playlistFields(const QString &macAddress, const QString &id,
+                                      const QString &name, const QString &url)
     {
         return {{"app_device_id", DataEncodeRepository().base64EncodeString(deviceId)},
                 {"app_type", "windows"},
@@ -107,7 +109,10 @@ public:
 
     static QJsonObject pinFields(const QString &macAddress, const QString &pin)
     {
-        return {{"mac_address", macAddress}, {"parent_control", pin}, {"app_type", "windows"}, {"version", "1.0.9"}};
+        return {{"mac_address", macAddress},
+                {"parent_control", pin},
+                {"app_type", "windows"},
+                {"version", "1.0.9"}};
     }
 
     // The decoded "data" of an authenticate answer.
@@ -116,7 +121,10 @@ public:
         const Answer answer = send("authenticate", authenticateFields(mac));
         if (answer.status != 200)
             return {};
-        return DataEncodeRepository().customDecode(answer.body.value("data").toString()).value_or(QJsonValue()).toObject();
+        return DataEncodeRepository()
+                .customDecode(answer.body.value("data").toString())
+                .value_or(QJsonValue())
+                .toObject();
     }
 
 private:
@@ -134,7 +142,8 @@ int rowCount(const QString &file, const char *table)
         db.setConnectOptions("QSQLITE_OPEN_READONLY");
         if (db.open()) {
             QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) && query.next())
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
+                && query.next())
                 count = query.value(0).toInt();
         }
     }
@@ -169,7 +178,8 @@ private:
     {
         m_server = std::make_unique<BackendHttpServer>();
         QString error;
-        QVERIFY2(m_server->start(m_file, std::move(config), "127.0.0.1", 0, &error), qPrintable(error));
+        QVERIFY2(m_server->start(m_file, std::move(config), "127.0.0.1", 0, &error),
+                 qPrintable(error));
     }
 };
 
@@ -190,7 +200,9 @@ void TestBackendService::registration()
     Client client(m_server->baseUrl());
     const QJsonObject first = client.authenticate();
     QCOMPARE(first.value("mac_address").toString(), deviceMac);
-    QVERIFY(QRegularExpression("^[2-9A-Z]{12}$").match(first.value("device_key").toString()).hasMatch());
+    QVERIFY(QRegularExpression("^[2-9A-Z]{12}$")
+                    .match(first.value("device_key").toString())
+                    .hasMatch());
     QCOMPARE(first.value("parent_synced").toString(), QStringLiteral("0"));
     QCOMPARE(first.value("urls").toArray(), QJsonArray());
     QVERIFY(!first.contains("windows"));
@@ -202,14 +214,18 @@ void TestBackendService::registration()
 
     // No adapter address, or one another device already holds: a made-up local address.
     const QJsonObject noAddress = client.authenticate(QString());
-    QVERIFY(QRegularExpression("^02(:[0-9A-F]{2}){5}$").match(noAddress.value("mac_address").toString()).hasMatch());
+    QVERIFY(QRegularExpression("^02(:[0-9A-F]{2}){5}$")
+                    .match(noAddress.value("mac_address").toString())
+                    .hasMatch());
     QVERIFY(noAddress.value("device_key") != first.value("device_key"));
-    const QJsonObject clone = client.send("authenticate", Client::authenticateFields(deviceMac, "another-machine"),
-                                          {.signedDevice = "another-machine"})
-                                      .body;
+    const QJsonObject clone
+            = client.send("authenticate", Client::authenticateFields(deviceMac, "another-machine"),
+                          {.signedDevice = "another-machine"})
+                      .body;
     QCOMPARE(rowCount(m_file, "devices"), 3);
     QVERIFY(!clone.value("data").toString().isEmpty());
-    const QJsonObject cloneData = DataEncodeRepository().customDecode(clone.value("data").toString())->toObject();
+    const QJsonObject cloneData
+            = DataEncodeRepository().customDecode(clone.value("data").toString())->toObject();
     QVERIFY(cloneData.value("mac_address").toString() != deviceMac);
 }
 
@@ -217,9 +233,11 @@ void TestBackendService::newestVersion()
 {
     BackendConfig config;
     config.latestVersion = "1.0.10";
-    config.downloads = {"https://downloads.example/qavora-1.0.10.exe", "https://mirror.example/q.exe"};
+    config.downloads
+            = {"https://downloads.example/qavora-1.0.10.exe", "https://mirror.example/q.exe"};
     startServer(config);
-    const QJsonObject windows = Client(m_server->baseUrl()).authenticate().value("windows").toObject();
+    const QJsonObject windows
+            = Client(m_server->baseUrl()).authenticate().value("windows").toObject();
     QCOMPARE(windows.value("version").toString(), QStringLiteral("1.0.10"));
     QCOMPARE(windows.value("downloads").toArray(), QJsonArray::fromStringList(config.downloads));
 }
@@ -229,14 +247,21 @@ void TestBackendService::playlists()
     Client client(m_server->baseUrl());
     const QString mac = client.authenticate().value("mac_address").toString();
 
-    const Answer added = client.send("/playlists", Client::playlistFields(mac, "", "Home", "http://panel.example:8080/get.php?username=u&password=p"));
+    const Answer added = client.send(
+            "/playlists",
+            Client::playlistFields(mac, "", "Home",
+                                   "http://panel.example:8080/get.php?username=u&password=p"));
     QCOMPARE(added.status, 200);
     const QString id = QString::number(added.body.value("id").toInteger());
     QCOMPARE(added.body.value("name").toString(), QStringLiteral("Home"));
     QCOMPARE(added.body.value("is_protected").toString(), QStringLiteral("0"));
-    QVERIFY(client.send("/playlists", Client::playlistFields(mac, "", "Second", "http://m3u.example/list.m3u")).status == 200);
+    QVERIFY(client.send("/playlists",
+                        Client::playlistFields(mac, "", "Second", "http://m3u.example/list.m3u"))
+                    .status
+            == 200);
 
-    const Answer edited = client.send("/playlists", Client::playlistFields(mac, id, "Renamed", "http://other.example/x.m3u"));
+    const Answer edited = client.send(
+            "/playlists", Client::playlistFields(mac, id, "Renamed", "http://other.example/x.m3u"));
     QCOMPARE(edited.status, 200);
     QCOMPARE(QString::number(edited.body.value("id").toInteger()), id);
     QCOMPARE(edited.body.value("url").toString(), QStringLiteral("http://other.example/x.m3u"));
@@ -247,21 +272,39 @@ void TestBackendService::playlists()
     QCOMPARE(urls.at(1).toObject().value("name").toString(), QStringLiteral("Second"));
 
     // Another device can neither see, edit nor delete them.
-    const QString otherMac = client.authenticate("AA:BB:CC:00:11:22").value("mac_address").toString();
-    QCOMPARE(client.send("/playlists", Client::playlistFields(otherMac, id, "Stolen", "http://x.example/")).status, 404);
-    QCOMPARE(client.send("/playlists/delete", Client::deleteFields(otherMac, id)).body.value("status").toBool(), false);
+    const QString otherMac
+            = client.authenticate("AA:BB:CC:00:11:22").value("mac_address").toString();
+    QCOMPARE(client.send("/playlists",
+                         Client::playlistFields(otherMac, id, "Stolen", "http://x.example/"))
+                     .status,
+             404);
+    QCOMPARE(client.send("/playlists/delete", Client::deleteFields(otherMac, id))
+                     .body.value("status")
+                     .toBool(),
+             false);
     QCOMPARE(client.authenticate("AA:BB:CC:00:11:22").value("urls").toArray().size(), 0);
     // Nor can a device that signs with another id act for this address.
-    QCOMPARE(client.send("/playlists", Client::playlistFields(mac, "", "X", "http://x.example/"), {.signedDevice = "intruder"}).status, 401);
+    QCOMPARE(client.send("/playlists", Client::playlistFields(mac, "", "X", "http://x.example/"),
+                         {.signedDevice = "intruder"})
+                     .status,
+             401);
 
-    QCOMPARE(client.send("/playlists", Client::playlistFields(mac, "", "No address", "")).status, 400);
-    QCOMPARE(client.send("/playlists", Client::playlistFields(mac, "abc", "Bad id", "http://x.example/")).status, 400);
-    QCOMPARE(client.send("/playlists", Client::playlistFields(mac, "999", "Unknown", "http://x.example/")).status, 404);
+    QCOMPARE(client.send("/playlists", Client::playlistFields(mac, "", "No address", "")).status,
+             400);
+    QCOMPARE(client.send("/playlists",
+                         Client::playlistFields(mac, "abc", "Bad id", "http://x.example/"))
+                     .status,
+             400);
+    QCOMPARE(client.send("/playlists",
+                         Client::playlistFields(mac, "999", "Unknown", "http://x.example/"))
+                     .status,
+             404);
 
     const Answer deleted = client.send("/playlists/delete", Client::deleteFields(mac, id));
     QCOMPARE(deleted.status, 200);
     QCOMPARE(deleted.body.value("status"), QJsonValue(true));
-    QCOMPARE(client.send("/playlists/delete", Client::deleteFields(mac, id)).body.value("status"), QJsonValue(false));
+    QCOMPARE(client.send("/playlists/delete", Client::deleteFields(mac, id)).body.value("status"),
+             QJsonValue(false));
     urls = client.authenticate().value("urls").toArray();
     QCOMPARE(urls.size(), 1);
     QCOMPARE(urls.at(0).toObject().value("name").toString(), QStringLiteral("Second"));
@@ -274,7 +317,9 @@ void TestBackendService::pinUpload()
     const Answer answer = client.send("parent-control/update", Client::pinFields(mac, "4821"));
     QCOMPARE(answer.status, 200);
     QCOMPARE(client.authenticate().value("parent_synced").toString(), QStringLiteral("1"));
-    QCOMPARE(client.send("parent-control/update", Client::pinFields("00:00:00:00:00:01", "4821")).status, 404);
+    QCOMPARE(client.send("parent-control/update", Client::pinFields("00:00:00:00:00:01", "4821"))
+                     .status,
+             404);
     QCOMPARE(client.send("parent-control/update", Client::pinFields(mac, "")).status, 400);
 
     // Only a salted digest is kept.
@@ -302,21 +347,35 @@ void TestBackendService::refused_data()
     QTest::addColumn<int>("status");
 
     const QByteArray none;
-    QTest::newRow("unsigned") << "authenticate" << 0 << deviceId << false << false << none << QByteArray("POST") << 401;
-    QTest::newRow("signed with other keys") << "authenticate" << 0 << deviceId << true << true << none << QByteArray("POST") << 401;
-    QTest::newRow("signed for another device") << "authenticate" << 0 << "someone-else" << true << false << none << QByteArray("POST") << 401;
-    QTest::newRow("stale") << "authenticate" << -(Settings::backendTimeWindowSeconds + 5) << deviceId << true << false << none << QByteArray("POST") << 401;
-    QTest::newRow("from the future") << "authenticate" << Settings::backendTimeWindowSeconds + 5 << deviceId << true << false << none << QByteArray("POST") << 401;
-    QTest::newRow("body not json") << "authenticate" << 0 << deviceId << true << false << QByteArray("{data:") << QByteArray("POST") << 400;
-    QTest::newRow("data not a text") << "authenticate" << 0 << deviceId << true << false << QByteArray(R"({"data":12})") << QByteArray("POST") << 400;
-    QTest::newRow("data undecodable") << "authenticate" << 0 << deviceId << true << false << QByteArray(R"({"data":"!!!!"})") << QByteArray("POST") << 400;
+    QTest::newRow("unsigned") << "authenticate" << 0 << deviceId << false << false << none
+                              << QByteArray("POST") << 401;
+    QTest::newRow("signed with other keys")
+            << "authenticate" << 0 << deviceId << true << true << none << QByteArray("POST") << 401;
+    QTest::newRow("signed for another device") << "authenticate" << 0 << "someone-else" << true
+                                               << false << none << QByteArray("POST") << 401;
+    QTest::newRow("stale") << "authenticate" << -(Settings::backendTimeWindowSeconds + 5)
+                           << deviceId << true << false << none << QByteArray("POST") << 401;
+    QTest::newRow("from the future")
+            << "authenticate" << Settings::backendTimeWindowSeconds + 5 << deviceId << true << false
+            << none << QByteArray("POST") << 401;
+    QTest::newRow("body not json") << "authenticate" << 0 << deviceId << true << false
+                                   << QByteArray("{data:") << QByteArray("POST") << 400;
+    QTest::newRow("data not a text") << "authenticate" << 0 << deviceId << true << false
+                                     << QByteArray(R"({"data":12})") << QByteArray("POST") << 400;
+    QTest::newRow("data undecodable")
+            << "authenticate" << 0 << deviceId << true << false << QByteArray(R"({"data":"!!!!"})")
+            << QByteArray("POST") << 400;
     const QString numberField = DataEncodeRepository().customEncode(
             R"({"app_device_id":5,"app_type":"windows","version":"1.0.9","padding":"0123456789"})");
     QTest::newRow("field not a text") << "authenticate" << 0 << deviceId << true << false
-                                      << QJsonDocument(QJsonObject{{"data", numberField}}).toJson() << QByteArray("POST") << 400;
-    QTest::newRow("oversized") << "authenticate" << 0 << deviceId << true << false << QByteArray(200 * 1024, ' ') << QByteArray("POST") << 413;
-    QTest::newRow("wrong method") << "authenticate" << 0 << deviceId << true << false << none << QByteArray("GET") << 405;
-    QTest::newRow("unknown address") << "register" << 0 << deviceId << true << false << none << QByteArray("POST") << 404;
+                                      << QJsonDocument(QJsonObject {{"data", numberField}}).toJson()
+                                      << QByteArray("POST") << 400;
+    QTest::newRow("oversized") << "authenticate" << 0 << deviceId << true << false
+                               << QByteArray(200 * 1024, ' ') << QByteArray("POST") << 413;
+    QTest::newRow("wrong method") << "authenticate" << 0 << deviceId << true << false << none
+                                  << QByteArray("GET") << 405;
+    QTest::newRow("unknown address")
+            << "register" << 0 << deviceId << true << false << none << QByteArray("POST") << 404;
 }
 
 void TestBackendService::refused()
@@ -351,7 +410,8 @@ void TestBackendService::refused()
 void TestBackendService::pathNormalisation()
 {
     QCOMPARE(BackendService::normalisedPath("//playlists"), QByteArray("/playlists"));
-    QCOMPARE(BackendService::normalisedPath("/api//v1///playlists/delete"), QByteArray("/api/v1/playlists/delete"));
+    QCOMPARE(BackendService::normalisedPath("/api//v1///playlists/delete"),
+             QByteArray("/api/v1/playlists/delete"));
     // A base with a path prefix, as a reverse proxy would serve it.
     Client client(m_server->baseUrl() + "api/v1/");
     QVERIFY(!client.authenticate().value("device_key").toString().isEmpty());
@@ -385,11 +445,13 @@ void TestBackendService::serverTool()
 {
     m_server.reset();
     QProcess tool;
-    tool.start(QAVORA_BACKEND_TOOL, {"--port", "0", "--database", m_file, "--latest-version", "2.0"});
+    tool.start(QAVORA_BACKEND_TOOL,
+               {"--port", "0", "--database", m_file, "--latest-version", "2.0"});
     QVERIFY(tool.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(tool.canReadLine(), 10000);
     const QString line = QString::fromUtf8(tool.readLine()).trimmed();
-    const QRegularExpressionMatch match = QRegularExpression("listening on (http://\\S+/)$").match(line);
+    const QRegularExpressionMatch match
+            = QRegularExpression("listening on (http://\\S+/)$").match(line);
     QVERIFY2(match.hasMatch(), qPrintable(line));
     const QJsonObject data = Client(match.captured(1)).authenticate();
     QCOMPARE(data.value("windows").toObject().value("version").toString(), QStringLiteral("2.0"));

@@ -44,12 +44,18 @@ void TestDataEncodeRepository::addSymbol_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty: key B alone") << "" << "<BBBBBBBBBBB>";
-    QTest::newRow("two characters") << "ab" << "ab<BBBBBBBBBBB>";
-    QTest::newRow("three characters") << "abc" << "abc[AAAAAAAAAAA]";
-    QTest::newRow("five characters: no key B") << "abcde" << "abc[AAAAAAAAAAA]de";
-    QTest::newRow("six characters: keys side by side") << "abcdef" << "abc[AAAAAAAAAAA]<BBBBBBBBBBB>def";
-    QTest::newRow("long") << "abcdefghij" << "abc[AAAAAAAAAAA]defg<BBBBBBBBBBB>hij";
+    QTest::newRow("empty: key B alone") << ""
+                                        << "<BBBBBBBBBBB>";
+    QTest::newRow("two characters") << "ab"
+                                    << "ab<BBBBBBBBBBB>";
+    QTest::newRow("three characters") << "abc"
+                                      << "abc[AAAAAAAAAAA]";
+    QTest::newRow("five characters: no key B") << "abcde"
+                                               << "abc[AAAAAAAAAAA]de";
+    QTest::newRow("six characters: keys side by side") << "abcdef"
+                                                       << "abc[AAAAAAAAAAA]<BBBBBBBBBBB>def";
+    QTest::newRow("long") << "abcdefghij"
+                          << "abc[AAAAAAAAAAA]defg<BBBBBBBBBBB>hij";
 }
 
 void TestDataEncodeRepository::addSymbol()
@@ -97,7 +103,8 @@ void TestDataEncodeRepository::decodeEverySplitAndFiller()
 
 void TestDataEncodeRepository::encodeRoundTrip()
 {
-    for (const DataEncodeRepository &codec : {DataEncodeRepository(testKeys()), DataEncodeRepository()}) {
+    for (const DataEncodeRepository &codec :
+         {DataEncodeRepository(testKeys()), DataEncodeRepository()}) {
         const QString base = codec.base64EncodeString(payload);
         const QJsonValue expected = QJsonDocument::fromJson(payload.toUtf8()).object();
         QSet<QString> seen;
@@ -116,7 +123,8 @@ void TestDataEncodeRepository::encodeRoundTrip()
     }
     // Non-ASCII text survives as UTF-8.
     const DataEncodeRepository codec;
-    const QString text = QStringLiteral(R"({"playlist_name":"Fußball – Ελληνικά – 日本","x":"0123456789"})");
+    const QString text
+            = QStringLiteral(R"({"playlist_name":"Fußball – Ελληνικά – 日本","x":"0123456789"})");
     QCOMPARE(codec.customDecode(codec.customEncode(text)),
              std::optional<QJsonValue>(QJsonDocument::fromJson(text.toUtf8()).object()));
     // Too short to split.
@@ -135,8 +143,10 @@ void TestDataEncodeRepository::decodeFailures_data()
     QTest::newRow("filler character outside the alphabet") << base + alphabet.at(5) + "+";
     QTest::newRow("empty head") << base + alphabet.at(0) + alphabet.at(0);
     QTest::newRow("empty tail") << base.left(63) + alphabet.at(2) + alphabet.at(61);
-    QTest::newRow("positions beyond the body") << QStringLiteral("abcdef") + alphabet.at(4) + alphabet.at(40);
-    QTest::newRow("broken base64") << base.left(10) + "!!" + base.mid(12) + alphabet.at(5) + alphabet.at(0);
+    QTest::newRow("positions beyond the body")
+            << QStringLiteral("abcdef") + alphabet.at(4) + alphabet.at(40);
+    QTest::newRow("broken base64")
+            << base.left(10) + "!!" + base.mid(12) + alphabet.at(5) + alphabet.at(0);
     QTest::newRow("not json") << codec.base64EncodeString("this is not json at all, not even close")
                     + alphabet.at(5) + alphabet.at(0);
 }
@@ -160,11 +170,14 @@ void TestDataEncodeRepository::encryptAndHash()
     QVERIFY(codec.generateXHash(QStringLiteral("devicf"), time) != hash);
     const std::optional<QString> inner = codec.decryptString(hash);
     QVERIFY(inner);
-    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{128}1765000000123$")).match(*inner).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{128}1765000000123$"))
+                    .match(*inner)
+                    .hasMatch());
 
     // Without a time the current one is used.
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
-    const std::optional<QString> now = codec.decryptString(codec.generateXHash(QStringLiteral("d")));
+    const std::optional<QString> now
+            = codec.decryptString(codec.generateXHash(QStringLiteral("d")));
     QVERIFY(now);
     const qint64 stamped = now->mid(128).toLongLong();
     QVERIFY(stamped >= before && stamped <= QDateTime::currentMSecsSinceEpoch());
@@ -179,7 +192,8 @@ void TestDataEncodeRepository::buildKeys()
     QCOMPARE(keys.alphabet.size(), 62);
     QCOMPARE(QSet<QChar>(keys.alphabet.cbegin(), keys.alphabet.cend()).size(), 62);
     for (QChar c : keys.alphabet)
-        QVERIFY(c.isDigit() || (c.toLatin1() >= 'a' && c.toLatin1() <= 'z') || (c.toLatin1() >= 'A' && c.toLatin1() <= 'Z'));
+        QVERIFY(c.isDigit() || (c.toLatin1() >= 'a' && c.toLatin1() <= 'z')
+                || (c.toLatin1() >= 'A' && c.toLatin1() <= 'Z'));
     QCOMPARE(keys.separator1.size(), 1);
     QCOMPARE(keys.separator2.size(), 2);
     QCOMPARE(keys.separator3.size(), 3);

@@ -30,30 +30,34 @@ void TestRequestSignature::headerMaterial()
 {
     const DataEncodeRepository codec;
     const DataEncodeRepository::Keys &keys = codec.keys();
-    const QList<RequestSignature::Header> headers =
-            RequestSignature::headers(codec, device, QStringLiteral("windows"), QStringLiteral("1.2.0"), stamp);
+    const QList<RequestSignature::Header> headers = RequestSignature::headers(
+            codec, device, QStringLiteral("windows"), QStringLiteral("1.2.0"), stamp);
     QCOMPARE(headers.size(), 6);
-    const QList<QByteArray> names = {"X-Gc-Token", "x-hash", "x-hash-2", "x-token", "x-token-2", "x-token-3"};
+    const QList<QByteArray> names
+            = {"X-Gc-Token", "x-hash", "x-hash-2", "x-token", "x-token-2", "x-token-3"};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(headers.at(i).first, names.at(i));
     const QString scaled = QString::number(1765000000123LL * keys.multiplier);
     QCOMPARE(headers.at(0).second, codec.generateXHash(device + stamp + scaled, stamp).toLatin1());
     const QString version = QStringLiteral("windows") + keys.separator1 + QStringLiteral("1.2.0");
-    QCOMPARE(headers.at(2).second,
-             codec.generateXHash(device + keys.separator3 + version + keys.separator2 + stamp, stamp).toLatin1());
+    QCOMPARE(
+            headers.at(2).second,
+            codec.generateXHash(device + keys.separator3 + version + keys.separator2 + stamp, stamp)
+                    .toLatin1());
 
     // An empty device id still gives six headers; x-token-3 is then the encoded key B.
-    const QList<RequestSignature::Header> anonymous =
-            RequestSignature::headers(codec, QString(), QStringLiteral("windows"), QStringLiteral("1.2.0"), stamp);
+    const QList<RequestSignature::Header> anonymous = RequestSignature::headers(
+            codec, QString(), QStringLiteral("windows"), QStringLiteral("1.2.0"), stamp);
     QCOMPARE(anonymous.size(), 6);
-    QCOMPARE(anonymous.at(5).second, codec.addSymbol(codec.base64EncodeString(keys.keyB)).toLatin1());
+    QCOMPARE(anonymous.at(5).second,
+             codec.addSymbol(codec.base64EncodeString(keys.keyB)).toLatin1());
 }
 
 void TestRequestSignature::verify_data()
 {
     const DataEncodeRepository codec;
-    const QList<RequestSignature::Header> good =
-            RequestSignature::headers(codec, device, QStringLiteral("windows"), QStringLiteral("1.2.0"), stamp);
+    const QList<RequestSignature::Header> good = RequestSignature::headers(
+            codec, device, QStringLiteral("windows"), QStringLiteral("1.2.0"), stamp);
     QTest::addColumn<QHash<QByteArray, QByteArray>>("headers");
     QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("accepted");
@@ -73,10 +77,12 @@ void TestRequestSignature::verify_data()
     QHash<QByteArray, QByteArray> otherDevice = lowerCased(good);
     otherDevice["x-token-3"] = codec.encryptString(QStringLiteral("another-device")).toLatin1();
     QTest::newRow("device id swapped") << otherDevice << "1.2.0" << false;
-    const DataEncodeRepository foreign({QStringLiteral("0123456789abc"), QStringLiteral("0123456789xyz"),
-                                        codec.keys().alphabet, 3, "|", "::", "-~-"});
+    const DataEncodeRepository foreign({QStringLiteral("0123456789abc"),
+                                        QStringLiteral("0123456789xyz"), codec.keys().alphabet, 3,
+                                        "|", "::", "-~-"});
     QTest::newRow("signed with other keys")
-            << lowerCased(RequestSignature::headers(foreign, device, "windows", "1.2.0", stamp)) << "1.2.0" << false;
+            << lowerCased(RequestSignature::headers(foreign, device, "windows", "1.2.0", stamp))
+            << "1.2.0" << false;
     QTest::newRow("no headers") << QHash<QByteArray, QByteArray>() << "1.2.0" << false;
 }
 
@@ -86,8 +92,8 @@ void TestRequestSignature::verify()
     QFETCH(HeaderMap, headers);
     QFETCH(QString, version);
     QFETCH(bool, accepted);
-    const std::optional<RequestSignature::Signer> signer =
-            RequestSignature::verify(DataEncodeRepository(), headers, QStringLiteral("windows"), version);
+    const std::optional<RequestSignature::Signer> signer = RequestSignature::verify(
+            DataEncodeRepository(), headers, QStringLiteral("windows"), version);
     QCOMPARE(signer.has_value(), accepted);
     if (accepted) {
         QCOMPARE(signer->deviceId, device);

@@ -58,28 +58,29 @@ void TestLinuxDeviceInfo::chooseAdapter_data()
     QTest::addColumn<QList<FakeInterface>>("interfaces");
     QTest::addColumn<QString>("expected");
 
-    const FakeInterface loopback{"lo", 1, "00:00:00:00:00:00", false, 772};
-    const FakeInterface docker{"docker0", 4, "02:42:ac:11:00:01", false, 1, "bridge"};
-    const FakeInterface veth{"veth9a1b2c", 6, "3a:11:22:33:44:55", false};
-    const FakeInterface tunnel{"tun0", 7, "", false, 65534, "tun_flags"};
-    const FakeInterface libvirt{"virbr0", 8, "52:54:00:aa:bb:cc", true, 1, "bridge"};
-    const FakeInterface wired{"enp3s0", 3, "3c:52:82:1a:2b:3c"};
-    const FakeInterface wireless{"wlp2s0", 2, "8c:f1:12:ab:cd:ef"};
-    const FakeInterface vmware{"ens33", 1, "00:0c:29:6b:8a:11"};
+    const FakeInterface loopback {"lo", 1, "00:00:00:00:00:00", false, 772};
+    const FakeInterface docker {"docker0", 4, "02:42:ac:11:00:01", false, 1, "bridge"};
+    const FakeInterface veth {"veth9a1b2c", 6, "3a:11:22:33:44:55", false};
+    const FakeInterface tunnel {"tun0", 7, "", false, 65534, "tun_flags"};
+    const FakeInterface libvirt {"virbr0", 8, "52:54:00:aa:bb:cc", true, 1, "bridge"};
+    const FakeInterface wired {"enp3s0", 3, "3c:52:82:1a:2b:3c"};
+    const FakeInterface wireless {"wlp2s0", 2, "8c:f1:12:ab:cd:ef"};
+    const FakeInterface vmware {"ens33", 1, "00:0c:29:6b:8a:11"};
 
-    QTest::newRow("empty tree") << QList<FakeInterface>{} << "";
+    QTest::newRow("empty tree") << QList<FakeInterface> {} << "";
     QTest::newRow("only virtual interfaces")
-            << QList<FakeInterface>{loopback, docker, veth, tunnel, libvirt} << "";
+            << QList<FakeInterface> {loopback, docker, veth, tunnel, libvirt} << "";
     QTest::newRow("lowest interface index wins, upper case")
-            << QList<FakeInterface>{loopback, docker, wired, wireless, veth} << "8C:F1:12:AB:CD:EF";
+            << QList<FakeInterface> {loopback, docker, wired, wireless, veth}
+            << "8C:F1:12:AB:CD:EF";
     QTest::newRow("virtual-machine prefix skipped")
-            << QList<FakeInterface>{vmware, wired} << "3C:52:82:1A:2B:3C";
+            << QList<FakeInterface> {vmware, wired} << "3C:52:82:1A:2B:3C";
     QTest::newRow("non-ethernet type skipped")
-            << QList<FakeInterface>{FakeInterface{"ib0", 1, "80:00:02:08:fe:80", true, 32}, wired}
+            << QList<FakeInterface> {FakeInterface {"ib0", 1, "80:00:02:08:fe:80", true, 32}, wired}
             << "3C:52:82:1A:2B:3C";
     QTest::newRow("zero and malformed addresses skipped")
-            << QList<FakeInterface>{FakeInterface{"eth0", 1, "00:00:00:00:00:00"},
-                                    FakeInterface{"eth1", 2, "garbage"}, wired}
+            << QList<FakeInterface> {FakeInterface {"eth0", 1, "00:00:00:00:00:00"},
+                                     FakeInterface {"eth1", 2, "garbage"}, wired}
             << "3C:52:82:1A:2B:3C";
 }
 
