@@ -1,5 +1,6 @@
 #include "playerrepository.h"
 
+#include "core/models/panelstreamaddress.h"
 #include "core/models/programmodel.h"
 #include "core/processvalues.h"
 #include "core/uibridge.h"
@@ -11,7 +12,6 @@
 #include "storage/storagerepository.h"
 
 #include <QDateTime>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -85,13 +85,6 @@ constexpr double seekStep = 10;
 constexpr double volumeStep = 10;
 constexpr int trackDialogWidth = 400;
 
-// A value of outside origin as one path segment or query value: only unreserved characters
-// stay as they are.
-QString encoded(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
 } // namespace
 
 QString PlayerRepository::setting(const QString &key) const
@@ -104,15 +97,8 @@ QString PlayerRepository::getPlayUrl(const QString &type, const QString &id,
 {
     const ProcessValues &values = processValues();
     const QString suffix = type == QLatin1String("live") ? QStringLiteral("ts") : extension;
-    return values.panelBaseUrl + u'/' + type + u'/' + encoded(values.panelUsername) + u'/'
-            + encoded(values.panelPassword) + u'/' + encoded(id) + u'.' + encoded(suffix);
-}
-
-QString PlayerRepository::timeshiftStart(qint64 startSeconds, qint64 panelTimeOffset)
-{
-    return QDateTime::fromSecsSinceEpoch(startSeconds - panelTimeOffset)
-            .toLocalTime()
-            .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+    return PanelStreamAddress::stream(values.panelBaseUrl, type, values.panelUsername,
+                                      values.panelPassword, id, suffix);
 }
 
 QString PlayerRepository::getProgramPlayUrl(const QString &streamId,
@@ -121,12 +107,12 @@ QString PlayerRepository::getProgramPlayUrl(const QString &streamId,
     const ProcessValues &values = processValues();
     const qint64 start = program.startTimestamp.trimmed().toLongLong();
     const qint64 stop = program.stopTimestamp.trimmed().toLongLong();
-    const qint64 minutes = (stop - start) / 60; // whole minutes, truncated toward zero
-    return values.panelBaseUrl + QStringLiteral("/streaming/timeshift.php?username=")
-            + encoded(values.panelUsername) + QStringLiteral("&password=")
-            + encoded(values.panelPassword) + QStringLiteral("&stream=") + encoded(streamId)
-            + QStringLiteral("&start=") + timeshiftStart(start, values.panelTimeOffset)
-            + QStringLiteral("&duration=") + QString::number(minutes);
+    // The panel expects its own wall-clock time of the start, and whole minutes truncated
+    // toward zero.
+    const QDateTime panelStart = QDateTime::fromSecsSinceEpoch(start - values.panelTimeOffset);
+    return PanelStreamAddress::timeshift(values.panelBaseUrl, values.panelUsername,
+                                         values.panelPassword, streamId, panelStart,
+                                         int((stop - start) / 60));
 }
 
 PlayerRepository::TrackOffer PlayerRepository::offerTracks(const MediaTrackList &tracks,

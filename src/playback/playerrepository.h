@@ -73,8 +73,6 @@ public:
     static QString trackLabel(const MediaTrack &track);
     static double seekForwardTarget(double position, double duration);
     static double seekBackTarget(double position);
-    // The panel's start text of a programme: "yyyy-MM-dd:HH-mm" in local time.
-    static QString timeshiftStart(qint64 startSeconds, qint64 panelTimeOffset);
 
 protected:
     std::shared_ptr<StorageRepository> m_storage;
