@@ -210,6 +210,7 @@ private slots:
 
         player.playOrPause();
         QTRY_VERIFY_WITH_TIMEOUT(player.isPaused() && !player.isPlaying(), 5000);
+        QTest::qWait(200); // a position sent just before the pause may still be on its way
         const double stoppedAt = player.position();
         QTest::qWait(400);
         QCOMPARE(player.position(), stoppedAt);
@@ -305,8 +306,9 @@ private slots:
 
         cycle(50);
         settle();
-        QCOMPARE(count("/proc/self/task"), threads);
-        QCOMPARE(count("/proc/self/fd"), files);
+        // The loopback server closes its side of each connection when it notices the client left.
+        QTRY_COMPARE_WITH_TIMEOUT(count("/proc/self/task"), threads, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(count("/proc/self/fd"), files, 5000);
         qInfo("resident memory: %ld kB before, %ld kB after 50 players", memory, residentKb());
         QVERIFY2(residentKb() - memory < 10 * 1024, "memory grew by more than 10 MB");
     }
