@@ -189,8 +189,10 @@ QCoro::Task<> PlaylistRepository::load()
     const Fields fields = authenticateFields();
 
     // The embedded back end changes its port at every start: it stands in for the stored address.
-    const QString stored
-            = m_fixedBaseUrl.isEmpty() ? storage.getCoreData(Keys::serverApiUrl) : QString();
+    // Without a confirmed address the environment's API_URL stands in for it.
+    const QString stored = m_fixedBaseUrl.isEmpty()
+            ? storage.getCoreData(Keys::serverApiUrl, values.apiBaseUrl)
+            : QString();
     const QStringList fallbacks
             = m_fixedBaseUrl.isEmpty() ? m_fallbackBaseUrls : QStringList {m_fixedBaseUrl};
 

@@ -83,24 +83,31 @@ bool BackendStore::isPostgres() const
     return m_db.driverName() == QLatin1String("QPSQL");
 }
 
-bool BackendStore::open(const QString &database, QString *error)
+QSqlDatabase BackendStore::addConnection(const QString &database, const QString &connectionName)
 {
     const QUrl url(database);
     if (url.scheme() == QLatin1String("postgres") || url.scheme() == QLatin1String("postgresql")) {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
         const QString socketDir
                 = QUrlQuery(url).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
-        m_db.setHostName(socketDir.isEmpty() ? url.host() : socketDir);
+        db.setHostName(socketDir.isEmpty() ? url.host() : socketDir);
         if (url.port() > 0)
-            m_db.setPort(url.port());
-        m_db.setUserName(url.userName(QUrl::FullyDecoded));
-        m_db.setPassword(url.password(QUrl::FullyDecoded));
-        m_db.setDatabaseName(url.path(QUrl::FullyDecoded).mid(1));
-    } else {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        m_db.setDatabaseName(database);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            db.setPort(url.port());
+        db.setUserName(url.userName(QUrl::FullyDecoded));
+        // Without one in the address, libpq reads PGPASSWORD or ~/.pgpass.
+        db.setPassword(url.password(QUrl::FullyDecoded));
+        db.setDatabaseName(url.path(QUrl::FullyDecoded).mid(1));
+        return db;
     }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(database);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    return db;
+}
+
+bool BackendStore::open(const QString &database, QString *error)
+{
+    m_db = addConnection(database, m_connection);
     if (!m_db.open()) {
         // The driver's text may name the host and user, never the password.
         *error = QStringLiteral("cannot open the database: %1").arg(m_db.lastError().driverText());

@@ -39,6 +39,8 @@ public:
     // "host" query item may name a socket directory).
     bool open(const QString &database, QString *error);
     int schemaVersion();
+    // A connection (not yet open) to a database given as open() takes it.
+    static QSqlDatabase addConnection(const QString &database, const QString &connectionName);
 
     std::optional<Device> findDevice(const QString &deviceId, const QString &deviceMac);
     std::optional<Device> findDeviceByMacAddress(const QString &macAddress);

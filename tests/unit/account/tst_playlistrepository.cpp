@@ -46,6 +46,7 @@ private slots:
     void storedAddressAnswers();
     void fallbacks_data();
     void fallbacks();
+    void environmentAddress();
     void offlineWithStoredList();
     void offlineRetriesThenNoConnection();
     void unusableAnswers_data();
@@ -156,6 +157,25 @@ void TestPlaylistRepository::fallbacks()
     QCOMPARE(processValues().apiBaseUrl, backendBase());
     QVERIFY(!processValues().deviceKey.isEmpty());
     QCOMPARE(f.noConnection, 0);
+}
+
+void TestPlaylistRepository::environmentAddress()
+{
+    AccountFixture &f = *m_fixture;
+    ScriptedServer fallback;
+    processValues().apiBaseUrl = backendBase(); // API_URL, with nothing stored yet
+    f.repository->setFallbackBaseUrls({fallback.baseUrl()});
+    QCoro::waitFor(f.repository->load());
+    QCOMPARE(fallback.paths(), QStringList());
+    QCOMPARE(processValues().apiBaseUrl, backendBase());
+    QVERIFY(!processValues().deviceKey.isEmpty());
+    QCOMPARE(f.storage().getCoreData("server-api-url"), QString()); // only a fallback is stored
+
+    // Unreachable, it is treated like a stored address: offline at once.
+    processValues().apiBaseUrl = deadBase;
+    QCoro::waitFor(f.repository->load());
+    QCOMPARE(fallback.paths(), QStringList());
+    QCOMPARE(f.noConnection, 0); // the answer above left a playlist list to start from
 }
 
 void TestPlaylistRepository::offlineWithStoredList()

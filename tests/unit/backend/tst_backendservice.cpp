@@ -15,6 +15,10 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDir>
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -132,18 +136,15 @@ private:
     QNetworkAccessManager m_network;
 };
 
-int rowCount(const QString &file, const char *table)
+int rowCount(const QString &database, const char *table)
 {
-    // A connection of our own on the same file, read only.
+    // A connection of our own to the same database.
     int count = -1;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "inspect");
-        db.setDatabaseName(file);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QSqlDatabase db = BackendStore::addConnection(database, "inspect");
         if (db.open()) {
             QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
-                && query.next())
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) && query.next())
                 count = query.value(0).toInt();
         }
     }
@@ -151,11 +152,97 @@ int rowCount(const QString &file, const char *table)
     return count;
 }
 
+bool execute(const QString &database, const QStringList &statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = BackendStore::addConnection(database, "change");
+        ok = db.open();
+        for (const QString &statement : statements)
+            ok = ok && QSqlQuery(db).exec(statement);
+    }
+    QSqlDatabase::removeDatabase("change");
+    return ok;
+}
+
+// A PostgreSQL server of our own in a temporary directory, reachable only through its socket.
+// As root the server runs as the "postgres" user, which initdb requires.
+class ThrowawayPostgres
+{
+public:
+    bool start(QString *why)
+    {
+        QStringList versions = QDir("/usr/lib/postgresql").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        std::sort(versions.begin(), versions.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        if (versions.isEmpty() || !m_dir.isValid()) {
+            *why = "no PostgreSQL server installed";
+            return false;
+        }
+        m_bin = "/usr/lib/postgresql/" + versions.last() + "/bin/";
+        m_asPostgres = ::geteuid() == 0;
+        if (m_asPostgres && QProcess::execute("chown", {"postgres", m_dir.path()}) != 0) {
+            *why = "cannot hand the directory to the postgres user";
+            return false;
+        }
+        m_port = 40000 + int(QCoreApplication::applicationPid() % 20000);
+        if (run("initdb", {"-D", m_dir.path() + "/data", "-A", "trust", "-U", "qavora"}) != 0) {
+            *why = "initdb failed";
+            return false;
+        }
+        const QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses='' -c fsync=off").arg(m_dir.path()).arg(m_port);
+        if (run("pg_ctl", {"-D", m_dir.path() + "/data", "-o", options, "-w", "-t", "60", "start"}) != 0) {
+            *why = "the server did not start";
+            return false;
+        }
+        m_started = true;
+        return true;
+    }
+
+    ~ThrowawayPostgres()
+    {
+        if (m_started)
+            run("pg_ctl", {"-D", m_dir.path() + "/data", "-m", "immediate", "stop"});
+    }
+
+    QString url() const
+    {
+        return QStringLiteral("postgres://qavora@localhost:%1/postgres?host=%2").arg(m_port).arg(m_dir.path());
+    }
+
+private:
+    int run(const QString &tool, const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        if (m_asPostgres)
+            process.start("runuser", QStringList{"-u", "postgres", "--", m_bin + tool} + arguments);
+        else
+            process.start(m_bin + tool, arguments);
+        if (!process.waitForFinished(120000))
+            return -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_bin;
+    int m_port = 0;
+    bool m_asPostgres = false;
+    bool m_started = false;
+};
+
 } // namespace
 
+// Runs against SQLite, or against PostgreSQL when given its address.
 class TestBackendService : public QObject
 {
     Q_OBJECT
+public:
+    explicit TestBackendService(QString postgres = QString())
+        : m_postgres(std::move(postgres))
+    {
+    }
+
 private slots:
     void init();
     void cleanup();
@@ -171,7 +258,8 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    QString m_file;
+    QString m_postgres;
+    QString m_file; // the database of the current test: a file, or the PostgreSQL address
     std::unique_ptr<BackendHttpServer> m_server;
 
     void startServer(BackendConfig config = BackendConfig())
@@ -185,8 +273,13 @@ private:
 
 void TestBackendService::init()
 {
-    m_file = m_dir.filePath(QStringLiteral("backend-%1.sqlite").arg(QTest::currentTestFunction()));
-    QFile::remove(m_file);
+    if (m_postgres.isEmpty()) {
+        m_file = m_dir.filePath(QStringLiteral("backend-%1.sqlite").arg(QTest::currentTestFunction()));
+        QFile::remove(m_file);
+    } else {
+        m_file = m_postgres;
+        QVERIFY(execute(m_file, {"DROP SCHEMA public CASCADE", "CREATE SCHEMA public"}));
+    }
     startServer();
 }
 
@@ -330,9 +423,15 @@ void TestBackendService::pinUpload()
     const qint64 device = store.findDeviceByMacAddress(mac)->id;
     QVERIFY(store.pinMatches(device, "4821"));
     QVERIFY(!store.pinMatches(device, "4822"));
-    QFile raw(m_file);
-    QVERIFY(raw.open(QIODevice::ReadOnly));
-    QVERIFY(!raw.readAll().contains("4821"));
+    QSqlDatabase db = BackendStore::addConnection(m_file, "pins");
+    QVERIFY(db.open());
+    QSqlQuery query(db);
+    QVERIFY(query.exec("SELECT pin_hash, pin_salt FROM devices"));
+    while (query.next())
+        QVERIFY(!query.value(0).toString().contains("4821") && !query.value(1).toString().contains("4821"));
+    query = QSqlQuery();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("pins");
 }
 
 void TestBackendService::refused_data()
@@ -428,13 +527,7 @@ void TestBackendService::schemaMigratedOnce()
     }
     QCOMPARE(rowCount(m_file, "schema_version"), 1);
     // A database from a newer server is left alone.
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "newer");
-        db.setDatabaseName(m_file);
-        QVERIFY(db.open());
-        QSqlQuery(db).exec("INSERT INTO schema_version (version) VALUES (7)");
-    }
-    QSqlDatabase::removeDatabase("newer");
+    QVERIFY(execute(m_file, {"INSERT INTO schema_version (version) VALUES (7)"}));
     BackendStore store;
     QString error;
     QVERIFY(!store.open(m_file, &error));
@@ -461,5 +554,19 @@ void TestBackendService::serverTool()
     QCOMPARE(tool.exitCode(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestBackendService)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    TestBackendService sqlite;
+    int failed = QTest::qExec(&sqlite, argc, argv);
+    ThrowawayPostgres postgres;
+    QString why;
+    if (postgres.start(&why)) {
+        TestBackendService onPostgres(postgres.url());
+        failed += QTest::qExec(&onPostgres, argc, argv);
+    } else {
+        std::fprintf(stderr, "PostgreSQL run skipped: %s\n", qPrintable(why));
+    }
+    return failed;
+}
 #include "tst_backendservice.moc"
