@@ -12,7 +12,7 @@ BackendHttpServer::~BackendHttpServer()
 }
 
 bool BackendHttpServer::start(const QString &database, BackendConfig config, const QString &host,
-                              quint16 port, QString *error)
+                              quint16 port, QString *error, const Tls &tls)
 {
     stop();
     m_worker.setObjectName(QStringLiteral("qavora-backend"));
@@ -38,7 +38,19 @@ bool BackendHttpServer::start(const QString &database, BackendConfig config, con
         return false;
     }
 
-    m_server = std::make_unique<httplib::Server>();
+    m_tls = !tls.certificateFile.isEmpty() || !tls.privateKeyFile.isEmpty();
+    if (m_tls) {
+        const QByteArray certificate = tls.certificateFile.toLocal8Bit();
+        const QByteArray key = tls.privateKeyFile.toLocal8Bit();
+        m_server = std::make_unique<httplib::SSLServer>(certificate.constData(), key.constData());
+        if (!m_server->is_valid()) {
+            *error = QStringLiteral("the certificate or private key cannot be used");
+            stop();
+            return false;
+        }
+    } else {
+        m_server = std::make_unique<httplib::Server>();
+    }
     // cpp-httplib answers larger bodies with 413 before they reach us.
     m_server->set_payload_max_length(size_t(maxBody));
     m_server->set_read_timeout(15, 0);
@@ -127,5 +139,7 @@ bool BackendHttpServer::isRunning() const
 
 QString BackendHttpServer::baseUrl() const
 {
-    return QStringLiteral("http://%1:%2/").arg(m_host).arg(m_port);
+    return QStringLiteral("%1://%2:%3/")
+            .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"), m_host)
+            .arg(m_port);
 }

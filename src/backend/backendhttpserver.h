@@ -21,15 +21,22 @@ public:
     BackendHttpServer(const BackendHttpServer &) = delete;
     BackendHttpServer &operator=(const BackendHttpServer &) = delete;
 
+    // PEM files for HTTPS; plain HTTP when both are empty.
+    struct Tls
+    {
+        QString certificateFile;
+        QString privateKeyFile;
+    };
+
     // Opens the database (see BackendStore::open) and listens on host:port; port 0 takes a
     // free one. False with *error set when either fails.
     bool start(const QString &database, BackendConfig config, const QString &host, quint16 port,
-               QString *error);
+               QString *error, const Tls &tls = Tls());
     void stop();
 
     bool isRunning() const;
     quint16 port() const { return m_port; }
-    // "http://host:port/", the form clients append their paths to.
+    // "http://host:port/" (or https), the form clients append their paths to.
     QString baseUrl() const;
 
 private:
@@ -42,5 +49,6 @@ private:
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_listener;
     QString m_host;
+    bool m_tls = false;
     quint16 m_port = 0;
 };

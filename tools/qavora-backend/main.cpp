@@ -50,7 +50,13 @@ int main(int argc, char *argv[])
             QStringLiteral("time-window"),
             QStringLiteral("Seconds a request's signed time may differ from this clock."),
             QStringLiteral("seconds"));
-    parser.addOptions({listen, port, database, latest, download, window});
+    const QCommandLineOption certificate(QStringLiteral("tls-certificate"),
+                                         QStringLiteral("PEM certificate (chain) to serve HTTPS."),
+                                         QStringLiteral("file"));
+    const QCommandLineOption key(QStringLiteral("tls-key"),
+                                 QStringLiteral("PEM private key of the certificate."),
+                                 QStringLiteral("file"));
+    parser.addOptions({listen, port, database, latest, download, window, certificate, key});
     parser.process(app);
 
     bool portOk = false;
@@ -71,10 +77,14 @@ int main(int argc, char *argv[])
         }
     }
 
+    if (parser.isSet(certificate) != parser.isSet(key)) {
+        std::fprintf(stderr, "qavora-backend: HTTPS needs both --tls-certificate and --tls-key\n");
+        return 2;
+    }
     BackendHttpServer server;
     QString error;
     if (!server.start(parser.value(database), config, parser.value(listen), quint16(portNumber),
-                      &error)) {
+                      &error, {parser.value(certificate), parser.value(key)})) {
         std::fprintf(stderr, "qavora-backend: %s\n", qPrintable(error));
         return 1;
     }

@@ -5,6 +5,7 @@
 #include <QCoroNetworkReply>
 #include <QCoroTask>
 #include <QDateTime>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,9 +14,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSslError>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -47,7 +48,12 @@ class Client
 public:
     explicit Client(QString base)
         : m_base(std::move(base))
-    { }
+    {
+        // The HTTPS test serves a certificate made on the spot.
+        QObject::connect(
+                &m_network, &QNetworkAccessManager::sslErrors, &m_network,
+                [](QNetworkReply *reply, const QList<QSslError> &) { reply->ignoreSslErrors(); });
+    }
 
     Answer send(const QString &path, const QJsonObject &fields,
                 const SendOptions &options = SendOptions {})
@@ -144,7 +150,8 @@ int rowCount(const QString &database, const char *table)
         QSqlDatabase db = BackendStore::addConnection(database, "inspect");
         if (db.open()) {
             QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) && query.next())
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))
+                && query.next())
                 count = query.value(0).toInt();
         }
     }
@@ -172,8 +179,10 @@ class ThrowawayPostgres
 public:
     bool start(QString *why)
     {
-        QStringList versions = QDir("/usr/lib/postgresql").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        std::sort(versions.begin(), versions.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        QStringList versions
+                = QDir("/usr/lib/postgresql").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        std::sort(versions.begin(), versions.end(),
+                  [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
         if (versions.isEmpty() || !m_dir.isValid()) {
             *why = "no PostgreSQL server installed";
             return false;
@@ -189,8 +198,11 @@ public:
             *why = "initdb failed";
             return false;
         }
-        const QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses='' -c fsync=off").arg(m_dir.path()).arg(m_port);
-        if (run("pg_ctl", {"-D", m_dir.path() + "/data", "-o", options, "-w", "-t", "60", "start"}) != 0) {
+        const QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses='' -c fsync=off")
+                                        .arg(m_dir.path())
+                                        .arg(m_port);
+        if (run("pg_ctl", {"-D", m_dir.path() + "/data", "-o", options, "-w", "-t", "60", "start"})
+            != 0) {
             *why = "the server did not start";
             return false;
         }
@@ -206,7 +218,9 @@ public:
 
     QString url() const
     {
-        return QStringLiteral("postgres://qavora@localhost:%1/postgres?host=%2").arg(m_port).arg(m_dir.path());
+        return QStringLiteral("postgres://qavora@localhost:%1/postgres?host=%2")
+                .arg(m_port)
+                .arg(m_dir.path());
     }
 
 private:
@@ -216,7 +230,8 @@ private:
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.setStandardOutputFile(QProcess::nullDevice());
         if (m_asPostgres)
-            process.start("runuser", QStringList{"-u", "postgres", "--", m_bin + tool} + arguments);
+            process.start("runuser",
+                          QStringList {"-u", "postgres", "--", m_bin + tool} + arguments);
         else
             process.start(m_bin + tool, arguments);
         if (!process.waitForFinished(120000))
@@ -240,8 +255,7 @@ class TestBackendService : public QObject
 public:
     explicit TestBackendService(QString postgres = QString())
         : m_postgres(std::move(postgres))
-    {
-    }
+    { }
 
 private slots:
     void init();
@@ -254,6 +268,7 @@ private slots:
     void refused();
     void pathNormalisation();
     void schemaMigratedOnce();
+    void serverTool_data();
     void serverTool();
 
 private:
@@ -274,7 +289,8 @@ private:
 void TestBackendService::init()
 {
     if (m_postgres.isEmpty()) {
-        m_file = m_dir.filePath(QStringLiteral("backend-%1.sqlite").arg(QTest::currentTestFunction()));
+        m_file = m_dir.filePath(
+                QStringLiteral("backend-%1.sqlite").arg(QTest::currentTestFunction()));
         QFile::remove(m_file);
     } else {
         m_file = m_postgres;
@@ -428,7 +444,8 @@ void TestBackendService::pinUpload()
     QSqlQuery query(db);
     QVERIFY(query.exec("SELECT pin_hash, pin_salt FROM devices"));
     while (query.next())
-        QVERIFY(!query.value(0).toString().contains("4821") && !query.value(1).toString().contains("4821"));
+        QVERIFY(!query.value(0).toString().contains("4821")
+                && !query.value(1).toString().contains("4821"));
     query = QSqlQuery();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase("pins");
@@ -534,18 +551,39 @@ void TestBackendService::schemaMigratedOnce()
     QVERIFY(error.contains("newer"));
 }
 
+void TestBackendService::serverTool_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::newRow("http") << false;
+    QTest::newRow("https") << true;
+}
+
 void TestBackendService::serverTool()
 {
+    QFETCH(bool, tls);
     m_server.reset();
+    QStringList arguments {"--port", "0", "--database", m_file, "--latest-version", "2.0"};
+    if (tls) {
+        const QString certificate = m_dir.filePath("cert.pem");
+        const QString key = m_dir.filePath("key.pem");
+        QProcess openssl;
+        openssl.setProcessChannelMode(QProcess::MergedChannels);
+        openssl.start("openssl",
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                       "/CN=127.0.0.1", "-keyout", key, "-out", certificate});
+        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+            QSKIP("openssl cannot make a test certificate");
+        arguments << "--tls-certificate" << certificate << "--tls-key" << key;
+    }
     QProcess tool;
-    tool.start(QAVORA_BACKEND_TOOL,
-               {"--port", "0", "--database", m_file, "--latest-version", "2.0"});
+    tool.start(QAVORA_BACKEND_TOOL, arguments);
     QVERIFY(tool.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(tool.canReadLine(), 10000);
     const QString line = QString::fromUtf8(tool.readLine()).trimmed();
     const QRegularExpressionMatch match
-            = QRegularExpression("listening on (http://\\S+/)$").match(line);
+            = QRegularExpression("listening on (https?://\\S+/)$").match(line);
     QVERIFY2(match.hasMatch(), qPrintable(line));
+    QCOMPARE(match.captured(1).startsWith("https://"), tls);
     const QJsonObject data = Client(match.captured(1)).authenticate();
     QCOMPARE(data.value("windows").toObject().value("version").toString(), QStringLiteral("2.0"));
     tool.terminate();
