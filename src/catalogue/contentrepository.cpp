@@ -63,6 +63,7 @@ struct ContentRepository::Fetched
     QString key;
     QString cachedText;
     QByteArray body;
+    bool gzipped = false;
     bool declaredJson = false;
 };
 
@@ -165,12 +166,13 @@ QCoro::Task<ContentRepository::Fetched> ContentRepository::fetchList(ContentsTyp
             = QString::fromLatin1(categories ? request.categoriesAction : request.itemsAction);
     HttpAnswer answer = co_await httpGet(
             *m_network, processValues().panelApiUrl + QStringLiteral("&action=") + action,
-            m_timeout);
+            m_timeout, true);
     if (!answer.ok)
         co_return fetched;
     fetched.ok = true;
     fetched.fresh = true;
     fetched.body = answer.body;
+    fetched.gzipped = answer.gzipped;
     fetched.declaredJson = answer.declaredJson;
     co_return fetched;
 }
@@ -185,11 +187,20 @@ struct ParseJob
     QByteArray body;
     QString cachedText;
     CatalogueMarks marks;
+    bool gzipped = false;
 };
 
-QByteArray jobJson(const ParseJob &job)
+// The JSON text of the job (unpacked on the worker); a damaged body gives an empty text, which
+// no parser takes.
+QByteArray jobJson(ParseJob &job)
 {
-    return job.fresh ? job.body : job.cachedText.toUtf8();
+    if (!job.fresh)
+        return job.cachedText.toUtf8();
+    if (job.gzipped) {
+        job.body = gunzip(job.body).value_or(QByteArray());
+        job.gzipped = false;
+    }
+    return job.body;
 }
 
 // A fetched answer is kept once it proved good and held something.
@@ -228,6 +239,7 @@ struct M3uJob
     QString cachedText;
     QByteArray body;
     CatalogueMarks marks;
+    bool gzipped = false;
 };
 
 struct M3uParsed
@@ -239,6 +251,12 @@ struct M3uParsed
 M3uParsed parseM3uJob(M3uJob job)
 {
     M3uParsed out;
+    if (job.gzipped) {
+        const std::optional<QByteArray> unpacked = gunzip(job.body);
+        if (!unpacked)
+            return out;
+        job.body = *unpacked;
+    }
     const QByteArray text = job.body.isEmpty() ? job.cachedText.toUtf8() : job.body;
     out.catalogue = parseM3uText(std::string_view(text.constData(), size_t(text.size())), job.marks);
     if (!job.body.isEmpty())
@@ -258,7 +276,7 @@ QCoro::Task<RecordList<CategoryModel>> ContentRepository::getCategories(Contents
     Fetched fetched = co_await fetchList(kind, true);
     if (!fetched.ok)
         co_return {};
-    ParseJob job {m_parser, kind, fetched.fresh, fetched.body, fetched.cachedText, {}};
+    ParseJob job {m_parser, kind, fetched.fresh, fetched.body, fetched.cachedText, {}, fetched.gzipped};
     Parsed<RecordList<CategoryModel>> parsed = co_await QtConcurrent::run(parseCategories, job);
     if (!parsed.records)
         co_return {};
@@ -274,7 +292,7 @@ QCoro::Task<RecordList<ChannelModel>> ContentRepository::getChannels()
     if (!fetched.ok || !fetched.declaredJson)
         co_return {};
     ParseJob job {m_parser, ContentsType::channel, fetched.fresh, fetched.body,
-                  fetched.cachedText, readMarks()};
+                  fetched.cachedText, readMarks(), fetched.gzipped};
     Parsed<RecordList<ChannelModel>> parsed = co_await QtConcurrent::run(parseChannels, job);
     if (!parsed.records)
         co_return {};
@@ -290,7 +308,8 @@ QCoro::Task<RecordList<ContentModel>> ContentRepository::getContents(ContentsTyp
     Fetched fetched = co_await fetchList(kind, false);
     if (!fetched.ok)
         co_return {};
-    ParseJob job {m_parser, kind, fetched.fresh, fetched.body, fetched.cachedText, readMarks()};
+    ParseJob job {m_parser, kind, fetched.fresh, fetched.body, fetched.cachedText, readMarks(),
+                  fetched.gzipped};
     Parsed<RecordList<ContentModel>> parsed = co_await QtConcurrent::run(parseContents, job);
     if (!parsed.records)
         co_return {};
@@ -313,11 +332,12 @@ QCoro::Task<M3uCatalogue> ContentRepository::parseM3U(QString m3uUrl)
     M3uJob job;
     job.cachedText = m_storage->getStringData(m3uKey);
     if (job.cachedText.isEmpty()) {
-        HttpAnswer answer = co_await httpGet(*m_network, m3uUrl, m_timeout);
+        HttpAnswer answer = co_await httpGet(*m_network, m3uUrl, m_timeout, true);
         // A body declared as JSON is not a playlist text.
         if (!answer.ok || answer.declaredJson)
             co_return {};
         job.body = answer.body;
+        job.gzipped = answer.gzipped;
     }
     job.marks = readMarks();
     M3uParsed parsed = co_await QtConcurrent::run(parseM3uJob, job);

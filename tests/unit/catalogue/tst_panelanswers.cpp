@@ -1,4 +1,7 @@
+#include "catalogue/httpanswer.h"
 #include "catalogue/panelanswerparser.h"
+
+#include <zlib.h>
 
 #include <QTest>
 
@@ -116,6 +119,28 @@ private slots:
         broken = json;
         broken.chop(1);
         QVERIFY(!parser.channels(broken, {}));
+    }
+
+    // Answers travel gzip-compressed and are unpacked on the worker; damaged or oversized ones
+    // are refused rather than half-read.
+    void gzipBodies()
+    {
+        const QByteArray json = QByteArray("[") + QByteArray(200000, ' ') + "{\"stream_id\":1}]";
+        z_stream stream {};
+        deflateInit2(&stream, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        QByteArray packed(int(deflateBound(&stream, uLong(json.size()))), '\0');
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(json.constData()));
+        stream.avail_in = uInt(json.size());
+        stream.next_out = reinterpret_cast<Bytef *>(packed.data());
+        stream.avail_out = uInt(packed.size());
+        QCOMPARE(deflate(&stream, Z_FINISH), Z_STREAM_END);
+        packed.truncate(qsizetype(stream.total_out));
+        deflateEnd(&stream);
+
+        QCOMPARE(gunzip(packed).value_or(QByteArray()), json);
+        QVERIFY(!gunzip(packed.left(packed.size() / 2)));
+        QVERIFY(!gunzip(QByteArray("not gzip at all")));
+        QVERIFY(!gunzip(packed, 1000));
     }
 
     void content_data()
