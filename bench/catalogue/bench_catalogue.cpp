@@ -12,8 +12,8 @@
 
 #include <chrono>
 #include <cstring>
-#include <map>
 #include <malloc.h>
+#include <map>
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -34,8 +34,9 @@ const std::string &playlist(int entries)
         options.episodesPerSeason = 3;
         options.categoriesPerKind = 120;
         options.noisyPlaylist = true;
-        it = made.emplace(entries, CatalogueGenerator(options).m3u("http://panel.example.com:8080",
-                                                                   "someuser", "s3cretpass"))
+        it = made.emplace(entries,
+                          CatalogueGenerator(options).m3u("http://panel.example.com:8080",
+                                                          "someuser", "s3cretpass"))
                      .first;
     }
     return it->second;
@@ -92,13 +93,15 @@ void BM_M3uParse(benchmark::State &state)
     for (int i = 0; i < 5; ++i) {
         const auto begin = Clock::now();
         benchmark::DoNotOptimize(scanMarkers(text));
-        scanSeconds = std::min(scanSeconds, std::chrono::duration<double>(Clock::now() - begin).count());
+        scanSeconds = std::min(scanSeconds,
+                               std::chrono::duration<double>(Clock::now() - begin).count());
     }
     size_t records = 0;
     M3uCatalogue catalogue;
     for (auto _ : state) {
         catalogue = parseM3uText(text, {});
-        records = size_t(catalogue.channels.size() + catalogue.movies.size() + catalogue.series.size());
+        records = size_t(catalogue.channels.size() + catalogue.movies.size()
+                         + catalogue.series.size());
         benchmark::DoNotOptimize(records);
         // Dropping the previous catalogue is not part of reading the next one.
         state.PauseTiming();
@@ -110,7 +113,11 @@ void BM_M3uParse(benchmark::State &state)
     state.counters["scan_ms"] = scanSeconds * 1e3;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
-BENCHMARK(BM_M3uParse)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_M3uParse)
+        ->Arg(100000)
+        ->Arg(500000)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
         ->ReportAggregatesOnly(true);
 
 // The ratio of a full parse to the marker scan, in one run.
@@ -146,9 +153,13 @@ void BM_PanelAnswersSimdjson(benchmark::State &state)
         series.reset();
         state.ResumeTiming();
     }
-    state.counters["MB"] = double(answers.live.size() + answers.movies.size() + answers.series.size()) / 1e6;
+    state.counters["MB"]
+            = double(answers.live.size() + answers.movies.size() + answers.series.size()) / 1e6;
 }
-BENCHMARK(BM_PanelAnswersSimdjson)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PanelAnswersSimdjson)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 
 // The same answers through QJsonDocument, into the same records.
 void BM_PanelAnswersQJsonDocument(benchmark::State &state)
@@ -160,11 +171,20 @@ void BM_PanelAnswersQJsonDocument(benchmark::State &state)
         const QJsonArray live = QJsonDocument::fromJson(answers.live).array();
         for (const QJsonValue &item : live) {
             const QJsonObject object = item.toObject();
-            const auto value = [&](const char *name) { return LooseValue::fromJson(object.value(QLatin1String(name))); };
-            ChannelModel::Fields fields {value("stream_id"), value("name"), value("stream_icon"),
-                                         value("container_extension"), value("tv_archive"),
-                                         value("category_id"), value("m3u_url"), LooseValue::ofFlag(false),
-                                         LooseValue::ofFlag(false), value("stream_type"), value("added")};
+            const auto value = [&](const char *name) {
+                return LooseValue::fromJson(object.value(QLatin1String(name)));
+            };
+            ChannelModel::Fields fields {value("stream_id"),
+                                         value("name"),
+                                         value("stream_icon"),
+                                         value("container_extension"),
+                                         value("tv_archive"),
+                                         value("category_id"),
+                                         value("m3u_url"),
+                                         LooseValue::ofFlag(false),
+                                         LooseValue::ofFlag(false),
+                                         value("stream_type"),
+                                         value("added")};
             made += ChannelModel::create(fields, *store) != nullptr;
         }
         for (const QByteArray *json : {&answers.movies, &answers.series}) {
@@ -172,7 +192,9 @@ void BM_PanelAnswersQJsonDocument(benchmark::State &state)
             const QJsonArray items = QJsonDocument::fromJson(*json).array();
             for (const QJsonValue &item : items) {
                 const QJsonObject object = item.toObject();
-                const auto value = [&](const char *name) { return LooseValue::fromJson(object.value(QLatin1String(name))); };
+                const auto value = [&](const char *name) {
+                    return LooseValue::fromJson(object.value(QLatin1String(name)));
+                };
                 ContentModel::Fields fields;
                 fields.id = value(isSeries ? "series_id" : "stream_id");
                 fields.categoryId = value("category_id");
@@ -180,7 +202,8 @@ void BM_PanelAnswersQJsonDocument(benchmark::State &state)
                 fields.icon = value(isSeries ? "cover" : "stream_icon");
                 std::string ratingScratch;
                 const std::string_view rating = value("rating").textForm(ratingScratch);
-                fields.rating = LooseValue::ownText(QByteArray(rating.data(), qsizetype(rating.size())));
+                fields.rating
+                        = LooseValue::ownText(QByteArray(rating.data(), qsizetype(rating.size())));
                 fields.extension = value("container_extension");
                 fields.trailer = value(isSeries ? "youtube_trailer" : "trailer");
                 fields.tmdb = value("tmdb");

@@ -39,7 +39,8 @@ LoadFigures load(FakePanel &panel, const QString &m3uUrl)
     QTimer ticker;
     ticker.setInterval(16);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        figures.longestStallMs = std::max(figures.longestStallMs, double(sinceTick.nsecsElapsed()) / 1e6);
+        figures.longestStallMs
+                = std::max(figures.longestStallMs, double(sinceTick.nsecsElapsed()) / 1e6);
         sinceTick.restart();
     });
     QEventLoop loop;
@@ -53,7 +54,8 @@ LoadFigures load(FakePanel &panel, const QString &m3uUrl)
     bloc.loadContents(m3uUrl);
     loop.exec();
     figures.seconds = double(clock.nsecsElapsed()) / 1e9;
-    figures.items = bloc.state().channels.size() + bloc.state().movies.size() + bloc.state().series.size();
+    figures.items = bloc.state().channels.size() + bloc.state().movies.size()
+            + bloc.state().series.size();
     storage->flush();
     BoxStore::closeAll();
     return figures;

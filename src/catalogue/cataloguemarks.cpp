@@ -1,6 +1,5 @@
 #include "cataloguemarks.h"
 
-
 MarkSet::MarkSet(const QStringList &entries)
 {
     m_entries.reserve(entries.size());

@@ -77,8 +77,7 @@ ContentBloc::ContentBloc(QObject *parent)
     : ContentBloc(ServiceRegistry::instance().shared<ContentRepository>(),
                   ServiceRegistry::instance().shared<StorageRepository>(),
                   ServiceRegistry::instance().shared<PlayerRepository>(), parent)
-{
-}
+{ }
 
 ContentBloc::ContentBloc(std::shared_ptr<ContentRepository> content,
                          std::shared_ptr<StorageRepository> storage,
@@ -87,8 +86,7 @@ ContentBloc::ContentBloc(std::shared_ptr<ContentRepository> content,
     , m_content(std::move(content))
     , m_storage(std::move(storage))
     , m_player(std::move(player))
-{
-}
+{ }
 
 ContentBloc::~ContentBloc() = default;
 
@@ -148,8 +146,8 @@ QCoro::Task<void> ContentBloc::load(QString m3uUrl, quint64 generation)
             M3uCatalogue parsed = co_await m_content->parseM3U(m3uUrl);
             if (overtaken(self, generation))
                 co_return;
-            catalogue = {parsed.movieCategories, parsed.seriesCategories,
-                         parsed.channelCategories, parsed.movies, parsed.series, parsed.channels};
+            catalogue = {parsed.movieCategories, parsed.seriesCategories, parsed.channelCategories,
+                         parsed.movies,          parsed.series,           parsed.channels};
         } else {
             catalogue.movieCategories = co_await m_content->getCategories(ContentsType::movie);
             if (overtaken(self, generation))
@@ -234,7 +232,8 @@ QCoro::Task<void> ContentBloc::like(ContentsType kind, QString id, bool value)
     if (!self)
         co_return;
     if (kind == ContentsType::movie || kind == ContentsType::series) {
-        ContentModel *record = findRecord(kind == ContentsType::movie ? m_state.movies : m_state.series, id);
+        ContentModel *record
+                = findRecord(kind == ContentsType::movie ? m_state.movies : m_state.series, id);
         if (!record)
             co_return;
         record->setLiked(value);
@@ -262,7 +261,8 @@ QCoro::Task<void> ContentBloc::watch(ContentsType kind, QString id)
     if (!self)
         co_return;
     if (kind == ContentsType::movie || kind == ContentsType::series) {
-        ContentModel *record = findRecord(kind == ContentsType::movie ? m_state.movies : m_state.series, id);
+        ContentModel *record
+                = findRecord(kind == ContentsType::movie ? m_state.movies : m_state.series, id);
         if (!record)
             co_return;
         record->setWatched(true);

@@ -24,7 +24,8 @@ class ContentBloc : public QObject
 public:
     // The services from the registry.
     explicit ContentBloc(QObject *parent = nullptr);
-    ContentBloc(std::shared_ptr<ContentRepository> content, std::shared_ptr<StorageRepository> storage,
+    ContentBloc(std::shared_ptr<ContentRepository> content,
+                std::shared_ptr<StorageRepository> storage,
                 std::shared_ptr<PlayerRepository> player, QObject *parent = nullptr);
     ~ContentBloc() override;
 

@@ -75,8 +75,7 @@ ContentRepository::ContentRepository(std::shared_ptr<StorageRepository> storage)
     , m_timeout(std::chrono::seconds(180))
     , m_tmdbApi(QString::fromUtf8(Settings::tmdbApiUrl))
     , m_tmdbImage(QString::fromUtf8(Settings::tmdbImageUrl))
-{
-}
+{ }
 
 ContentRepository::~ContentRepository() = default;
 
@@ -258,7 +257,8 @@ M3uParsed parseM3uJob(M3uJob job)
         job.body = *unpacked;
     }
     const QByteArray text = job.body.isEmpty() ? job.cachedText.toUtf8() : job.body;
-    out.catalogue = parseM3uText(std::string_view(text.constData(), size_t(text.size())), job.marks);
+    out.catalogue
+            = parseM3uText(std::string_view(text.constData(), size_t(text.size())), job.marks);
     if (!job.body.isEmpty())
         out.textToStore = QString::fromUtf8(job.body);
     return out;
@@ -276,7 +276,8 @@ QCoro::Task<RecordList<CategoryModel>> ContentRepository::getCategories(Contents
     Fetched fetched = co_await fetchList(kind, true);
     if (!fetched.ok)
         co_return {};
-    ParseJob job {m_parser, kind, fetched.fresh, fetched.body, fetched.cachedText, {}, fetched.gzipped};
+    ParseJob job {m_parser,           kind, fetched.fresh,  fetched.body,
+                  fetched.cachedText, {},   fetched.gzipped};
     Parsed<RecordList<CategoryModel>> parsed = co_await QtConcurrent::run(parseCategories, job);
     if (!parsed.records)
         co_return {};
@@ -291,8 +292,8 @@ QCoro::Task<RecordList<ChannelModel>> ContentRepository::getChannels()
     // The live list is taken only as JSON: a text answer is not decoded.
     if (!fetched.ok || !fetched.declaredJson)
         co_return {};
-    ParseJob job {m_parser, ContentsType::channel, fetched.fresh, fetched.body,
-                  fetched.cachedText, readMarks(), fetched.gzipped};
+    ParseJob job {m_parser,           ContentsType::channel, fetched.fresh,  fetched.body,
+                  fetched.cachedText, readMarks(),           fetched.gzipped};
     Parsed<RecordList<ChannelModel>> parsed = co_await QtConcurrent::run(parseChannels, job);
     if (!parsed.records)
         co_return {};
@@ -308,8 +309,8 @@ QCoro::Task<RecordList<ContentModel>> ContentRepository::getContents(ContentsTyp
     Fetched fetched = co_await fetchList(kind, false);
     if (!fetched.ok)
         co_return {};
-    ParseJob job {m_parser, kind, fetched.fresh, fetched.body, fetched.cachedText, readMarks(),
-                  fetched.gzipped};
+    ParseJob job {m_parser,           kind,        fetched.fresh,  fetched.body,
+                  fetched.cachedText, readMarks(), fetched.gzipped};
     Parsed<RecordList<ContentModel>> parsed = co_await QtConcurrent::run(parseContents, job);
     if (!parsed.records)
         co_return {};
@@ -320,9 +321,9 @@ QCoro::Task<RecordList<ContentModel>> ContentRepository::getContents(ContentsTyp
 
 QCoro::Task<void> ContentRepository::clearLocalContentsData()
 {
-    for (const char *key : {"saved-movie-categories", "saved-series-categories",
-                            "saved-channel-categories", "saved-movies", "saved-series",
-                            "saved-channels", "saved-m3u-data"})
+    for (const char *key :
+         {"saved-movie-categories", "saved-series-categories", "saved-channel-categories",
+          "saved-movies", "saved-series", "saved-channels", "saved-m3u-data"})
         m_storage->saveStringData(QString::fromLatin1(key), QString());
     co_return;
 }
@@ -409,11 +410,11 @@ QCoro::Task<ProgramGuide> ContentRepository::getPrograms(QString channelId)
 
 QCoro::Task<PanelDetails> ContentRepository::getDetails(ContentsType kind, QString id)
 {
-    const QString action = kind == ContentsType::movie ? QStringLiteral("get_vod_info&vod_id=")
-                                                       : QStringLiteral("get_series_info&series_id=");
+    const QString action = kind == ContentsType::movie
+            ? QStringLiteral("get_vod_info&vod_id=")
+            : QStringLiteral("get_series_info&series_id=");
     std::optional<PanelDetails> answer = co_await getObject(
-            processValues().panelApiUrl + QStringLiteral("&action=") + action
-            + encodedUrlPart(id));
+            processValues().panelApiUrl + QStringLiteral("&action=") + action + encodedUrlPart(id));
     co_return answer.value_or(PanelDetails());
 }
 
@@ -437,9 +438,9 @@ QList<Record> castRecords(const std::optional<PanelDetails> &answer, const QStri
         };
         std::optional<Record> record;
         if constexpr (std::is_same_v<Record, CastModel>) {
-            record = CastModel::create({value("id"), value("name"), value("profile_path"),
-                                        value("popularity")},
-                                       imageBase);
+            record = CastModel::create(
+                    {value("id"), value("name"), value("profile_path"), value("popularity")},
+                    imageBase);
         } else {
             record = CastMovieModel::create({value("id"), value("title"), value("poster_path"),
                                              value("overview"), value("release_date"),

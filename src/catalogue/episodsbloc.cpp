@@ -15,7 +15,8 @@ using namespace std::chrono_literals;
 
 namespace {
 // The episode with this id, for a key of the form series + separator + episode.
-EpisodModel *episodOfKey(const RecordList<EpisodModel> &episods, const QString &key, QChar separator)
+EpisodModel *episodOfKey(const RecordList<EpisodModel> &episods, const QString &key,
+                         QChar separator)
 {
     const QByteArray id = key.section(separator, -1).toUtf8();
     return episods.findById(std::string_view(id.constData(), size_t(id.size())));
@@ -34,8 +35,7 @@ bool hasSeriesEntry(const QStringList &entries, const QString &seriesId)
 EpisodsBloc::EpisodsBloc(ContentBloc *content, QObject *parent)
     : EpisodsBloc(ServiceRegistry::instance().shared<StorageRepository>(),
                   ServiceRegistry::instance().shared<PlayerRepository>(), content, parent)
-{
-}
+{ }
 
 EpisodsBloc::EpisodsBloc(std::shared_ptr<StorageRepository> storage,
                          std::shared_ptr<PlayerRepository> player, ContentBloc *content,
@@ -44,8 +44,7 @@ EpisodsBloc::EpisodsBloc(std::shared_ptr<StorageRepository> storage,
     , m_storage(std::move(storage))
     , m_player(std::move(player))
     , m_content(content)
-{
-}
+{ }
 
 EpisodsBloc::~EpisodsBloc() = default;
 

@@ -24,8 +24,9 @@ class EpisodsBloc : public QObject
 public:
     // The services from the registry.
     explicit EpisodsBloc(ContentBloc *content, QObject *parent = nullptr);
-    EpisodsBloc(std::shared_ptr<StorageRepository> storage, std::shared_ptr<PlayerRepository> player,
-                ContentBloc *content, QObject *parent = nullptr);
+    EpisodsBloc(std::shared_ptr<StorageRepository> storage,
+                std::shared_ptr<PlayerRepository> player, ContentBloc *content,
+                QObject *parent = nullptr);
     ~EpisodsBloc() override;
 
     const EpisodsState &state() const { return m_state; }

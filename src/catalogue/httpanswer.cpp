@@ -35,9 +35,9 @@ QCoro::Task<HttpAnswer> httpGet(QNetworkAccessManager &network, QString address,
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || answer.status < 200 || answer.status > 299)
         co_return answer;
-    answer.declaredJson = isJsonType(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
-    answer.gzipped = takeGzip
-            && reply->rawHeader("Content-Encoding").trimmed().toLower() == "gzip";
+    answer.declaredJson
+            = isJsonType(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+    answer.gzipped = takeGzip && reply->rawHeader("Content-Encoding").trimmed().toLower() == "gzip";
     answer.body = reply->readAll();
     answer.ok = true;
     co_return answer;
@@ -50,7 +50,8 @@ std::optional<QByteArray> gunzip(const QByteArray &compressed, qsizetype maxByte
     if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
         return std::nullopt;
     QByteArray out;
-    out.resize(std::min<qsizetype>(std::max<qsizetype>(compressed.size() * 8, 64 * 1024), maxBytes));
+    out.resize(
+            std::min<qsizetype>(std::max<qsizetype>(compressed.size() * 8, 64 * 1024), maxBytes));
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
     stream.avail_in = uInt(compressed.size());
     qsizetype written = 0;

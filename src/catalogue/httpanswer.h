@@ -33,4 +33,3 @@ QCoro::Task<HttpAnswer> httpGet(QNetworkAccessManager &network, QString address,
 // The data of a gzip body; nothing when it is damaged or would exceed maxBytes.
 std::optional<QByteArray> gunzip(const QByteArray &compressed,
                                  qsizetype maxBytes = qsizetype(1) << 30);
-

@@ -45,7 +45,8 @@ bool readAttributes(std::string_view line, std::string_view &name, std::string_v
         else if (!hasGroup && before.ends_with("group-title"))
             target = &group, hasGroup = true;
         const char *valueStart = at + 2;
-        const char *close = static_cast<const char *>(std::memchr(valueStart, '"', size_t(end - valueStart)));
+        const char *close
+                = static_cast<const char *>(std::memchr(valueStart, '"', size_t(end - valueStart)));
         if (!close) {
             // No closing quote: this attribute and every later one have no value.
             if (target == &group)
@@ -128,8 +129,7 @@ public:
     explicit M3uBuilder(const CatalogueMarks &marks)
         : m_marks(marks)
         , m_store(RecordStore::create())
-    {
-    }
+    { }
 
     void addPiece(std::string_view piece, size_t index);
     M3uCatalogue finish();
@@ -192,8 +192,8 @@ void M3uBuilder::addPiece(std::string_view piece, size_t index)
         name = titleAfterGroup(firstLine);
 
     char idBuffer[24];
-    const std::string_view id(idBuffer, size_t(std::to_chars(idBuffer, idBuffer + 24, index).ptr
-                                               - idBuffer));
+    const std::string_view id(idBuffer,
+                              size_t(std::to_chars(idBuffer, idBuffer + 24, index).ptr - idBuffer));
 
     if (contains(address, "/movie") || contains(address, "vod") || contains(address, "=movie")) {
         addCategory(m_movieCategories, group);
@@ -238,8 +238,8 @@ void M3uBuilder::addPiece(std::string_view piece, size_t index)
     const int seasonValue = (name[marker + 1] - '0') * 10 + (name[marker + 2] - '0');
     char seasonBuffer[4];
     const std::string_view seasonNumber(
-            seasonBuffer, size_t(std::to_chars(seasonBuffer, seasonBuffer + 4, seasonValue).ptr
-                                 - seasonBuffer));
+            seasonBuffer,
+            size_t(std::to_chars(seasonBuffer, seasonBuffer + 4, seasonValue).ptr - seasonBuffer));
 
     ContentModel *current = m_series.empty() ? nullptr : m_series.back();
     if (!current || current->idUtf8() != seriesId) {
@@ -294,7 +294,8 @@ M3uCatalogue M3uBuilder::finish()
 {
     M3uCatalogue result;
     result.valid = true;
-    result.movieCategories = withSpecials(m_movieCategories, "continue-watching", "Resume to Watch");
+    result.movieCategories
+            = withSpecials(m_movieCategories, "continue-watching", "Resume to Watch");
     result.seriesCategories = withSpecials(m_seriesCategories, "recent", "Recently Viewed");
     result.channelCategories = withSpecials(m_channelCategories, "recent", "Recently Viewed");
     result.movies = m_store->list<ContentModel>(std::move(m_movies));

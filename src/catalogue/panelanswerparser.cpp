@@ -49,8 +49,7 @@ ContentMembers contentMembers(ContentsType kind)
 
 PanelAnswerParser::PanelAnswerParser()
     : m_parser(std::make_unique<simdjson::dom::parser>())
-{
-}
+{ }
 
 PanelAnswerParser::~PanelAnswerParser() = default;
 
@@ -127,7 +126,8 @@ template<typename Reset, typename Visit>
 bool forEachElement(simdjson::dom::parser &parser, std::string &buffer, const QByteArray &json,
                     Reset reset, Visit visit)
 {
-    const Walk sliced = walkSlices(parser, buffer, std::string_view(json.constData(), size_t(json.size())), visit);
+    const Walk sliced = walkSlices(parser, buffer,
+                                   std::string_view(json.constData(), size_t(json.size())), visit);
     if (sliced != Walk::BadJson)
         return sliced == Walk::Done;
     reset();
@@ -140,7 +140,8 @@ bool forEachElement(simdjson::dom::parser &parser, std::string &buffer, const QB
 bool PanelAnswerParser::isArray(const QByteArray &json)
 {
     QMutexLocker lock(&m_mutex);
-    return forEachElement(*m_parser, m_buffer, json, [] {}, [](element) { return true; });
+    return forEachElement(
+            *m_parser, m_buffer, json, [] {}, [](element) { return true; });
 }
 
 std::optional<RecordList<CategoryModel>> PanelAnswerParser::categories(const QByteArray &json,
@@ -180,7 +181,7 @@ std::optional<RecordList<CategoryModel>> PanelAnswerParser::categories(const QBy
 }
 
 std::optional<RecordList<ChannelModel>> PanelAnswerParser::channels(const QByteArray &json,
-                                                                   const CatalogueMarks &marks)
+                                                                    const CatalogueMarks &marks)
 {
     QMutexLocker lock(&m_mutex);
     std::shared_ptr<RecordStore> store;
@@ -235,9 +236,8 @@ std::optional<RecordList<ChannelModel>> PanelAnswerParser::channels(const QByteA
     return store->list<ChannelModel>(std::move(list));
 }
 
-std::optional<RecordList<ContentModel>> PanelAnswerParser::contents(const QByteArray &json,
-                                                                   ContentsType kind,
-                                                                   const CatalogueMarks &marks)
+std::optional<RecordList<ContentModel>>
+PanelAnswerParser::contents(const QByteArray &json, ContentsType kind, const CatalogueMarks &marks)
 {
     QMutexLocker lock(&m_mutex);
     const ContentMembers names = contentMembers(kind);

@@ -23,8 +23,8 @@ std::optional<PanelLogin> readPanelLoginAnswer(const QByteArray &body)
     const QJsonValue timeNow = server.value(QLatin1String("time_now"));
     if (!timeNow.isString())
         return std::nullopt;
-    const QDateTime panelClock = QDateTime::fromString(timeNow.toString(),
-                                                       QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDateTime panelClock
+            = QDateTime::fromString(timeNow.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!panelClock.isValid())
         return std::nullopt;
 

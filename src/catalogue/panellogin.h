@@ -22,6 +22,6 @@ struct PanelLogin
 std::optional<PanelLogin> readPanelLoginAnswer(const QByteArray &body);
 
 // GETs the API address (send and receive time-out 30 s) and reads the answer.
-QCoro::Task<std::optional<PanelLogin>> panelLogin(
-        QNetworkAccessManager &network, QString apiUrl,
-        std::chrono::milliseconds timeout = std::chrono::seconds(30));
+QCoro::Task<std::optional<PanelLogin>> panelLogin(QNetworkAccessManager &network, QString apiUrl,
+                                                  std::chrono::milliseconds timeout
+                                                  = std::chrono::seconds(30));

@@ -22,10 +22,10 @@ struct SeriesEpisodesInput
     QString seriesId;
     QString seriesTitle;
     QString seriesIcon;
-    QStringList favorites;    // "favorite-episods" entries
-    QStringList watched;      // "watched-episods" entries
-    QStringList resume;       // "continue-watch-episods" entries
-    QString seasonWord;       // the localized word for a season
+    QStringList favorites; // "favorite-episods" entries
+    QStringList watched; // "watched-episods" entries
+    QStringList resume; // "continue-watch-episods" entries
+    QString seasonWord; // the localized word for a season
 };
 
 // Groups the episodes (an object keyed by season, or a list of per-season lists) into seasons,

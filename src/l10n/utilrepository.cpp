@@ -22,12 +22,12 @@ QLocale interfaceLocale()
 
 UtilRepository::UtilRepository(std::shared_ptr<StorageRepository> storage)
     : m_storage(std::move(storage))
-{
-}
+{ }
 
 QString UtilRepository::getTimeFormat() const
 {
-    if (m_storage && m_storage->getCoreData(QStringLiteral("time-format")) == QLatin1String("24-hour"))
+    if (m_storage
+        && m_storage->getCoreData(QStringLiteral("time-format")) == QLatin1String("24-hour"))
         return QStringLiteral("HH:mm");
     return QStringLiteral("hh:mm AP");
 }
@@ -54,8 +54,10 @@ QString UtilRepository::getDateFromStamp(const QString &text, const QString &for
 QString UtilRepository::getTimeStrFromSeconds(qint64 seconds)
 {
     seconds = std::max<qint64>(seconds, 0);
-    const auto two = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
-    const QString minutesAndSeconds = two(seconds / 60 % 60) + QStringLiteral(" : ") + two(seconds % 60);
+    const auto two
+            = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    const QString minutesAndSeconds
+            = two(seconds / 60 % 60) + QStringLiteral(" : ") + two(seconds % 60);
     if (seconds < 3600)
         return minutesAndSeconds;
     return two(seconds / 3600) + QStringLiteral(" : ") + minutesAndSeconds;
@@ -74,7 +76,7 @@ bool UtilRepository::isEqualLists(const QStringList &first, const QStringList &s
 
 bool UtilRepository::isVideoFile(const QString &file)
 {
-    static const QStringList extensions {"mp4", "avi", "mov", "wmv", "flv", "m4a", "3gp",
+    static const QStringList extensions {"mp4",  "avi", "mov",   "wmv", "flv",  "m4a", "3gp",
                                          "mpeg", "mpg", "mjpeg", "ogg", "h263", "h264"};
     const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
     return extensions.contains(file.mid(dot + 1).toLower());
@@ -82,7 +84,8 @@ bool UtilRepository::isVideoFile(const QString &file)
 
 QString UtilRepository::getLockCode() const
 {
-    const QString stored = m_storage ? m_storage->getCoreData(QStringLiteral("lock-code")) : QString();
+    const QString stored
+            = m_storage ? m_storage->getCoreData(QStringLiteral("lock-code")) : QString();
     return stored.isEmpty() ? QString::fromUtf8(Settings::defaultPin) : stored;
 }
 

@@ -23,9 +23,9 @@ QJsonArray contentsJson(const RecordList<ContentModel> &list, bool withEpisodes)
 {
     QJsonArray out;
     for (const ContentModel *item : list) {
-        QJsonObject object {{"id", item->id()},         {"categoryId", item->categoryId()},
-                            {"title", item->title()},   {"icon", item->icon()},
-                            {"m3uUrl", item->m3uUrl()}, {"liked", item->liked()},
+        QJsonObject object {{"id", item->id()},          {"categoryId", item->categoryId()},
+                            {"title", item->title()},    {"icon", item->icon()},
+                            {"m3uUrl", item->m3uUrl()},  {"liked", item->liked()},
                             {"watched", item->watched()}};
         if (withEpisodes) {
             QJsonArray seasons, episods;
@@ -111,7 +111,7 @@ int printPanelAddress(const QStringList &arguments)
                       showPassword || address.password.isEmpty()
                               ? address.apiUrl
                               : panelApiAddress(address.baseUrl, address.username, QString())
-                                        + hidden);
+                                      + hidden);
     }
     cliPrint(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented)).trimmed());
     return address.failed ? 1 : 0;

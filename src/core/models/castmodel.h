@@ -11,10 +11,10 @@ class CastModel
 public:
     struct Fields
     {
-        LooseValue id;          // text form
-        LooseValue name;        // text or ""
+        LooseValue id; // text form
+        LooseValue name; // text or ""
         LooseValue profilePath; // appended to the image address, "" when missing
-        LooseValue popularity;  // read, not kept
+        LooseValue popularity; // read, not kept
     };
 
     // imageBase is the TMDb image service's address. Nothing when a member has the wrong type.

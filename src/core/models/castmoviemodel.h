@@ -11,12 +11,12 @@ class CastMovieModel
 public:
     struct Fields
     {
-        LooseValue id;          // text form
-        LooseValue title;       // text or ""
-        LooseValue posterPath;  // appended to the image address, "" when missing
-        LooseValue overview;    // text or ""
+        LooseValue id; // text form
+        LooseValue title; // text or ""
+        LooseValue posterPath; // appended to the image address, "" when missing
+        LooseValue overview; // text or ""
         LooseValue releaseDate; // text or ""
-        LooseValue key;         // text or ""
+        LooseValue key; // text or ""
     };
 
     // imageBase is the TMDb image service's address. Nothing when a member has the wrong type.

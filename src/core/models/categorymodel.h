@@ -14,7 +14,7 @@ class CategoryModel
 public:
     struct Fields
     {
-        LooseValue id;    // text form
+        LooseValue id; // text form
         LooseValue title; // titled
     };
 

@@ -17,17 +17,17 @@ class ChannelModel
 public:
     struct Fields
     {
-        LooseValue streamId;           // id: text form
-        LooseValue name;               // title: titled, every "=" removed
-        LooseValue streamIcon;         // icon: text or ""
+        LooseValue streamId; // id: text form
+        LooseValue name; // title: titled, every "=" removed
+        LooseValue streamIcon; // icon: text or ""
         LooseValue containerExtension; // extension: text or "ts"
-        LooseValue tvArchive;          // hasArchive: only the number 1
-        LooseValue categoryId;         // text form, "" when missing
-        LooseValue m3uUrl;             // text or ""
-        LooseValue liked;              // flag or false
-        LooseValue watched;            // flag or false
-        LooseValue streamType;         // must be text when present; not kept
-        LooseValue added;              // read, not kept
+        LooseValue tvArchive; // hasArchive: only the number 1
+        LooseValue categoryId; // text form, "" when missing
+        LooseValue m3uUrl; // text or ""
+        LooseValue liked; // flag or false
+        LooseValue watched; // flag or false
+        LooseValue streamType; // must be text when present; not kept
+        LooseValue added; // read, not kept
     };
 
     // Null when a member has the wrong type.

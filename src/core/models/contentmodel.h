@@ -18,20 +18,20 @@ class ContentModel
 public:
     struct Fields
     {
-        LooseValue id;         // text form
+        LooseValue id; // text form
         LooseValue categoryId; // text form, "" when missing
-        LooseValue title;      // titled
-        LooseValue icon;       // text or ""
-        LooseValue rating;     // text or "0.0"
-        LooseValue rating5;    // must be text when present; not kept
-        LooseValue extension;  // text or ""
-        LooseValue added;      // text form, "0" when missing or empty
-        LooseValue m3uUrl;     // text or ""
-        LooseValue trailer;    // text or ""
-        LooseValue tmdb;       // text form, "" when missing
-        LooseValue liked;      // flag or false
-        LooseValue watched;    // flag or false
-        LooseValue progress;   // real or 0.0
+        LooseValue title; // titled
+        LooseValue icon; // text or ""
+        LooseValue rating; // text or "0.0"
+        LooseValue rating5; // must be text when present; not kept
+        LooseValue extension; // text or ""
+        LooseValue added; // text form, "0" when missing or empty
+        LooseValue m3uUrl; // text or ""
+        LooseValue trailer; // text or ""
+        LooseValue tmdb; // text form, "" when missing
+        LooseValue liked; // flag or false
+        LooseValue watched; // flag or false
+        LooseValue progress; // real or 0.0
     };
 
     // Null when a member has the wrong type.

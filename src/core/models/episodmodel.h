@@ -13,20 +13,20 @@ class EpisodModel
 public:
     struct Fields
     {
-        LooseValue id;                 // text form
-        LooseValue seriesId;           // text form
-        LooseValue title;              // titled
-        LooseValue movieImage;         // icon: text or ""
-        LooseValue season;             // text form, "1" when missing
+        LooseValue id; // text form
+        LooseValue seriesId; // text form
+        LooseValue title; // titled
+        LooseValue movieImage; // icon: text or ""
+        LooseValue season; // text form, "1" when missing
         LooseValue containerExtension; // extension: text or "mp4"
-        LooseValue overview;           // text or ""
-        LooseValue rating;             // text or ""
-        LooseValue duration;           // text or ""
-        LooseValue m3uUrl;             // text or ""
-        LooseValue liked;              // flag or false
-        LooseValue watched;            // flag or false
-        LooseValue progress;           // real or 0.0
-        LooseValue added;              // read, not kept
+        LooseValue overview; // text or ""
+        LooseValue rating; // text or ""
+        LooseValue duration; // text or ""
+        LooseValue m3uUrl; // text or ""
+        LooseValue liked; // flag or false
+        LooseValue watched; // flag or false
+        LooseValue progress; // real or 0.0
+        LooseValue added; // read, not kept
     };
 
     // Null when a member has the wrong type.

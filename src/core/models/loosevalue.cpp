@@ -27,8 +27,7 @@ LooseValue LooseValue::fromJson(const QJsonValue &value)
     case QJsonValue::Array:
         return ownText(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact), Kind::Other);
     case QJsonValue::Object:
-        return ownText(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact),
-                       Kind::Other);
+        return ownText(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact), Kind::Other);
     case QJsonValue::Undefined:
         break;
     }

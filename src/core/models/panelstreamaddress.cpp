@@ -25,6 +25,6 @@ QString PanelStreamAddress::timeshift(const QString &baseUrl, const QString &use
     return baseUrl + QStringLiteral("/streaming/timeshift.php?username=") + encoded(username)
             + QStringLiteral("&password=") + encoded(password) + QStringLiteral("&stream=")
             + encoded(streamId) + QStringLiteral("&start=")
-            + panelStart.toString(QStringLiteral("yyyy-MM-dd:HH-mm"))
-            + QStringLiteral("&duration=") + QString::number(minutes);
+            + panelStart.toString(QStringLiteral("yyyy-MM-dd:HH-mm")) + QStringLiteral("&duration=")
+            + QString::number(minutes);
 }

@@ -12,13 +12,13 @@ class ProgramModel
 public:
     struct Fields
     {
-        LooseValue id;             // text form
-        LooseValue title;          // titled
+        LooseValue id; // text form
+        LooseValue title; // titled
         LooseValue startTimestamp; // text form, epoch seconds
-        LooseValue stopTimestamp;  // text form, epoch seconds
-        LooseValue description;    // required text
-        LooseValue hasArchive;     // true when its text form (0 when missing) is "1"
-        LooseValue channelId;      // read, not kept
+        LooseValue stopTimestamp; // text form, epoch seconds
+        LooseValue description; // required text
+        LooseValue hasArchive; // true when its text form (0 when missing) is "1"
+        LooseValue channelId; // read, not kept
     };
 
     // Nothing when "description" is missing or not text.

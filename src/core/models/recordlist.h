@@ -18,8 +18,7 @@ public:
     RecordList(std::shared_ptr<const void> owner, Items items)
         : m_owner(std::move(owner))
         , m_items(std::make_shared<const Items>(std::move(items)))
-    {
-    }
+    { }
 
     qsizetype size() const { return m_items ? qsizetype(m_items->size()) : 0; }
     bool isEmpty() const { return size() == 0; }
@@ -28,7 +27,10 @@ public:
     T &at(qsizetype index) const { return *(*m_items)[size_t(index)]; }
     T &operator[](qsizetype index) const { return at(index); }
 
-    typename Items::const_iterator begin() const { return m_items ? m_items->begin() : empty().begin(); }
+    typename Items::const_iterator begin() const
+    {
+        return m_items ? m_items->begin() : empty().begin();
+    }
     typename Items::const_iterator end() const { return m_items ? m_items->end() : empty().end(); }
 
     const Items &items() const { return m_items ? *m_items : empty(); }

@@ -45,8 +45,7 @@ ChannelModel *ChannelModel::create(const Fields &fields, RecordStore &store)
     ChannelModel record;
     if (!textOr(fields.streamIcon, {}, icon) || !textOr(fields.containerExtension, "ts", extension)
         || !textOr(fields.m3uUrl, {}, m3uUrl) || !flagOr(fields.liked, false, record.m_liked)
-        || !flagOr(fields.watched, false, record.m_watched)
-        || !textWhenPresent(fields.streamType))
+        || !flagOr(fields.watched, false, record.m_watched) || !textWhenPresent(fields.streamType))
         return nullptr;
 
     std::string_view title = titled(fields.name, titleScratch);
@@ -105,8 +104,8 @@ ContentModel *ContentModel::create(const Fields &fields, RecordStore &store)
     record.m_texts.pack(store.texts(),
                         {fields.id.textForm(idScratch),
                          textFormOr(fields.categoryId, {}, categoryScratch),
-                         titled(fields.title, titleScratch), icon, rating, extension, added,
-                         m3uUrl, trailer, textFormOr(fields.tmdb, {}, tmdbScratch)});
+                         titled(fields.title, titleScratch), icon, rating, extension, added, m3uUrl,
+                         trailer, textFormOr(fields.tmdb, {}, tmdbScratch)});
     return store.add(std::move(record));
 }
 
@@ -156,8 +155,9 @@ SeasonModel *SeasonModel::create(const Fields &fields, RecordStore &store)
         || !textWhenPresent(fields.coverBig))
         return nullptr;
     SeasonModel record;
-    record.m_texts.pack(store.texts(), {titled(fields.name, titleScratch), cover,
-                                        fields.seasonNumber.textForm(numberScratch)});
+    record.m_texts.pack(store.texts(),
+                        {titled(fields.name, titleScratch), cover,
+                         fields.seasonNumber.textForm(numberScratch)});
     return store.add(std::move(record));
 }
 
@@ -166,8 +166,7 @@ EpisodModel *EpisodModel::create(const Fields &fields, RecordStore &store)
     std::string idScratch, seriesScratch, titleScratch, seasonScratch;
     std::string_view icon, extension, overview, rating, duration, m3uUrl;
     EpisodModel record;
-    if (!textOr(fields.movieImage, {}, icon)
-        || !textOr(fields.containerExtension, "mp4", extension)
+    if (!textOr(fields.movieImage, {}, icon) || !textOr(fields.containerExtension, "mp4", extension)
         || !textOr(fields.overview, {}, overview) || !textOr(fields.rating, {}, rating)
         || !textOr(fields.duration, {}, duration) || !textOr(fields.m3uUrl, {}, m3uUrl)
         || !flagOr(fields.liked, false, record.m_liked)
@@ -177,8 +176,8 @@ EpisodModel *EpisodModel::create(const Fields &fields, RecordStore &store)
     record.m_texts.pack(store.texts(),
                         {fields.id.textForm(idScratch), fields.seriesId.textForm(seriesScratch),
                          titled(fields.title, titleScratch), icon,
-                         textFormOr(fields.season, "1", seasonScratch), extension, overview,
-                         rating, duration, m3uUrl});
+                         textFormOr(fields.season, "1", seasonScratch), extension, overview, rating,
+                         duration, m3uUrl});
     return store.add(std::move(record));
 }
 
@@ -220,8 +219,7 @@ std::optional<CastModel> CastModel::create(const Fields &fields, const QString &
     return record;
 }
 
-std::optional<CastMovieModel> CastMovieModel::create(const Fields &fields,
-                                                     const QString &imageBase)
+std::optional<CastMovieModel> CastMovieModel::create(const Fields &fields, const QString &imageBase)
 {
     std::string scratch;
     std::string_view title, overview, releaseDate, key;
@@ -240,6 +238,6 @@ std::optional<CastMovieModel> CastMovieModel::create(const Fields &fields,
 
 size_t RecordStore::memoryBytes() const
 {
-    return m_texts.reservedBytes() + m_categories.bytes() + m_channels.bytes()
-            + m_contents.bytes() + m_seasons.bytes() + m_episods.bytes();
+    return m_texts.reservedBytes() + m_categories.bytes() + m_channels.bytes() + m_contents.bytes()
+            + m_seasons.bytes() + m_episods.bytes();
 }

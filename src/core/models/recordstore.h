@@ -22,10 +22,16 @@ public:
 
     // Room for n more records of a kind in one block (a hint; adding more still works).
     template<typename T>
-    void reserve(size_t count) { pile<T>().reserve(count); }
+    void reserve(size_t count)
+    {
+        pile<T>().reserve(count);
+    }
 
     template<typename T>
-    T *add(T &&record) { return pile<T>().add(std::move(record)); }
+    T *add(T &&record)
+    {
+        return pile<T>().add(std::move(record));
+    }
 
     // A list of records of this store.
     template<typename T>
@@ -81,8 +87,28 @@ private:
     Pile<EpisodModel> m_episods;
 };
 
-template<> inline RecordStore::Pile<CategoryModel> &RecordStore::pile<CategoryModel>() { return m_categories; }
-template<> inline RecordStore::Pile<ChannelModel> &RecordStore::pile<ChannelModel>() { return m_channels; }
-template<> inline RecordStore::Pile<ContentModel> &RecordStore::pile<ContentModel>() { return m_contents; }
-template<> inline RecordStore::Pile<SeasonModel> &RecordStore::pile<SeasonModel>() { return m_seasons; }
-template<> inline RecordStore::Pile<EpisodModel> &RecordStore::pile<EpisodModel>() { return m_episods; }
+template<>
+inline RecordStore::Pile<CategoryModel> &RecordStore::pile<CategoryModel>()
+{
+    return m_categories;
+}
+template<>
+inline RecordStore::Pile<ChannelModel> &RecordStore::pile<ChannelModel>()
+{
+    return m_channels;
+}
+template<>
+inline RecordStore::Pile<ContentModel> &RecordStore::pile<ContentModel>()
+{
+    return m_contents;
+}
+template<>
+inline RecordStore::Pile<SeasonModel> &RecordStore::pile<SeasonModel>()
+{
+    return m_seasons;
+}
+template<>
+inline RecordStore::Pile<EpisodModel> &RecordStore::pile<EpisodModel>()
+{
+    return m_episods;
+}

@@ -13,11 +13,11 @@ class SeasonModel
 public:
     struct Fields
     {
-        LooseValue name;         // title: titled
-        LooseValue cover;        // text or ""
+        LooseValue name; // title: titled
+        LooseValue cover; // text or ""
         LooseValue seasonNumber; // text form
-        LooseValue releaseDate;  // must be text when present; not kept
-        LooseValue coverBig;     // must be text when present; not kept
+        LooseValue releaseDate; // must be text when present; not kept
+        LooseValue coverBig; // must be text when present; not kept
     };
 
     // Null when a member has the wrong type.

@@ -55,7 +55,8 @@ private slots:
         m_repository->setTimeout(2s);
         processValues().panelApiUrl = m_panel->apiUrl();
         m_bloc = std::make_unique<ContentBloc>(
-                m_repository, m_store->storage, std::make_shared<PlayerRepository>(m_store->storage));
+                m_repository, m_store->storage,
+                std::make_shared<PlayerRepository>(m_store->storage));
         m_seen.clear();
         connect(m_bloc.get(), &ContentBloc::stateChanged, this,
                 [this] { m_seen.append(m_bloc->state().status); });
@@ -75,10 +76,12 @@ private slots:
         m_bloc->loadContents();
         QTRY_COMPARE(state().status, S::LOADED);
         QCOMPARE(m_seen, QList<S>({S::LOADING, S::LOADED}));
-        QCOMPARE(ids(state().channelCategories), QStringList({"recent", "all", "favorites", "1", "2", "3"}));
+        QCOMPARE(ids(state().channelCategories),
+                 QStringList({"recent", "all", "favorites", "1", "2", "3"}));
         QCOMPARE(ids(state().movieCategories),
                  QStringList({"continue-watching", "all", "favorites", "101", "102", "103"}));
-        QCOMPARE(ids(state().seriesCategories), QStringList({"recent", "all", "favorites", "201", "202", "203"}));
+        QCOMPARE(ids(state().seriesCategories),
+                 QStringList({"recent", "all", "favorites", "201", "202", "203"}));
         QCOMPARE(state().channels.size(), 10);
         QCOMPARE(state().movies.size(), 8);
         QCOMPARE(state().series.size(), 5);
@@ -109,7 +112,8 @@ private slots:
 
     void unreachablePanelLoadsEmpty()
     {
-        processValues().panelApiUrl = QStringLiteral("http://127.0.0.1:1/player_api.php?username=u&password=p");
+        processValues().panelApiUrl
+                = QStringLiteral("http://127.0.0.1:1/player_api.php?username=u&password=p");
         m_bloc->loadContents();
         QTRY_COMPARE(state().status, S::LOADED);
         QVERIFY(state().channelCategories.isEmpty() && state().movies.isEmpty());
@@ -124,7 +128,8 @@ private slots:
         QCOMPARE(m_seen, QList<S>({S::LIKE, S::LIKED}));
         QVERIFY(state().movies[2].liked());
         QCOMPARE(state().movies.items(), before.items());
-        QCOMPARE(storage().getStringData(QStringLiteral("favorite-movies")), QStringLiteral(",500002"));
+        QCOMPARE(storage().getStringData(QStringLiteral("favorite-movies")),
+                 QStringLiteral(",500002"));
 
         m_seen.clear();
         m_bloc->liked(ContentsType::channel, QStringLiteral("no such id"), true);
@@ -136,13 +141,15 @@ private slots:
         m_bloc->watched(ContentsType::channel, QStringLiteral("1007"));
         QTRY_COMPARE(state().status, S::WATCHED);
         QVERIFY(state().channels[7].watched());
-        QCOMPARE(storage().getStringData(QStringLiteral("watched-channels")), QStringLiteral("1007,"));
+        QCOMPARE(storage().getStringData(QStringLiteral("watched-channels")),
+                 QStringLiteral("1007,"));
 
         // An episode is only written; the lists come back unchanged.
         m_seen.clear();
         m_bloc->watched(ContentsType::episod, QStringLiteral("9-33"));
         QTRY_COMPARE(m_seen, QList<S>({S::WATCH, S::WATCHED}));
-        QCOMPARE(storage().getStringData(QStringLiteral("watched-episods")), QStringLiteral("9-33,"));
+        QCOMPARE(storage().getStringData(QStringLiteral("watched-episods")),
+                 QStringLiteral("9-33,"));
     }
 
     void resumeAndClearHistory()
@@ -151,7 +158,8 @@ private slots:
         m_bloc->addToContinueMovies(QStringLiteral("500001"), 0.456);
         QTRY_COMPARE(state().status, S::WATCHED);
         QCOMPARE(state().movies[1].progress(), 0.456);
-        QCOMPARE(storage().getStringData(QStringLiteral("continue-watch-movies")), QStringLiteral("500001-0.46,"));
+        QCOMPARE(storage().getStringData(QStringLiteral("continue-watch-movies")),
+                 QStringLiteral("500001-0.46,"));
         m_bloc->removeFromContinueMovies(QStringLiteral("500001"));
         QTRY_COMPARE(state().movies[1].progress(), 0.0);
 
@@ -159,8 +167,10 @@ private slots:
         m_bloc->watched(ContentsType::movie, QStringLiteral("500003"));
         m_bloc->liked(ContentsType::movie, QStringLiteral("500003"), true);
         m_bloc->watched(ContentsType::series, QStringLiteral("900001"));
-        QTRY_VERIFY(state().movies[3].watched() && state().movies[3].liked() && state().series[1].watched());
-        storage().saveListData(QStringLiteral("watched-episods"), {"900001-5", "900002-6", "900001-7", ""});
+        QTRY_VERIFY(state().movies[3].watched() && state().movies[3].liked()
+                    && state().series[1].watched());
+        storage().saveListData(QStringLiteral("watched-episods"),
+                               {"900001-5", "900002-6", "900001-7", ""});
 
         m_seen.clear();
         m_bloc->clearLocalContent(ContentsType::movie, {QStringLiteral("500003")});
@@ -169,11 +179,13 @@ private slots:
         QCOMPARE(state().movies[3].progress(), 0.0);
         QCOMPARE(storage().getStringData(QStringLiteral("continue-watch-movies")), QString());
         QCOMPARE(storage().getStringData(QStringLiteral("watched-movies")), QStringLiteral(""));
-        QCOMPARE(storage().getStringData(QStringLiteral("favorite-movies")), QStringLiteral(",500003"));
+        QCOMPARE(storage().getStringData(QStringLiteral("favorite-movies")),
+                 QStringLiteral(",500003"));
 
         m_bloc->clearLocalContent(ContentsType::series, {QStringLiteral("900001")});
         QVERIFY(!state().series[1].watched());
-        QCOMPARE(storage().getStringData(QStringLiteral("watched-episods")), QStringLiteral("900002-6,"));
+        QCOMPARE(storage().getStringData(QStringLiteral("watched-episods")),
+                 QStringLiteral("900002-6,"));
         QCOMPARE(storage().getStringData(QStringLiteral("watched-series")), QStringLiteral(""));
     }
 
@@ -209,8 +221,9 @@ private slots:
         program.id = QStringLiteral("p1");
         m_bloc->updatePrograms({program});
         m_bloc->selectProgram(0);
-        QCOMPARE(m_seen, QList<S>({S::UPDATE_PROGRAMS, S::UPDATED_PROGRAMS, S::SELECT_PROGRAM,
-                                   S::SELECTED_PROGRAM}));
+        QCOMPARE(m_seen,
+                 QList<S>({S::UPDATE_PROGRAMS, S::UPDATED_PROGRAMS, S::SELECT_PROGRAM,
+                           S::SELECTED_PROGRAM}));
         QCOMPARE(state().programs->size(), 1);
         QCOMPARE(state().selectedProgramIndex, 0);
 

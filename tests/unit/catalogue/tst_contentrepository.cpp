@@ -114,13 +114,18 @@ private slots:
 
     void unreadableSettingsGiveEmptyLists()
     {
-        m_store->storage->saveCoreData(QStringLiteral("content-update-period"), QStringLiteral("x"));
+        m_store->storage->saveCoreData(QStringLiteral("content-update-period"),
+                                       QStringLiteral("x"));
         QVERIFY(wait(m_repository->getCategories(ContentsType::movie)).isEmpty());
-        m_store->storage->saveCoreData(QStringLiteral("content-update-period"), QStringLiteral("1"));
-        m_store->storage->saveCoreData(QStringLiteral("saved-content-update-date"), QStringLiteral("soon"));
+        m_store->storage->saveCoreData(QStringLiteral("content-update-period"),
+                                       QStringLiteral("1"));
+        m_store->storage->saveCoreData(QStringLiteral("saved-content-update-date"),
+                                       QStringLiteral("soon"));
         QVERIFY(wait(m_repository->getContents(ContentsType::series)).isEmpty());
-        m_store->storage->saveCoreData(QStringLiteral("saved-content-update-date"), QStringLiteral("2024-05-01 09"));
-        m_store->storage->saveStringData(QStringLiteral("saved-movies"), QStringLiteral("[{\"stream_id\":"));
+        m_store->storage->saveCoreData(QStringLiteral("saved-content-update-date"),
+                                       QStringLiteral("2024-05-01 09"));
+        m_store->storage->saveStringData(QStringLiteral("saved-movies"),
+                                         QStringLiteral("[{\"stream_id\":"));
         QVERIFY(wait(m_repository->getContents(ContentsType::movie)).isEmpty());
         QCOMPARE(m_panel->requestCount(QStringLiteral("get_vod_streams")), 0);
     }
@@ -131,9 +136,10 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("fault");
         QTest::addColumn<int>("expected");
-        const auto row = [](const char *name, const char *action, FakePanel::Fault fault, int expected) {
-            QTest::newRow(name) << QString::fromLatin1(action) << int(fault) << expected;
-        };
+        const auto row
+                = [](const char *name, const char *action, FakePanel::Fault fault, int expected) {
+                      QTest::newRow(name) << QString::fromLatin1(action) << int(fault) << expected;
+                  };
         using F = FakePanel::Fault;
         row("categories as text/plain are decoded", "get_vod_categories", F::TextPlain, 7);
         row("movies as text/plain are decoded", "get_vod_streams", F::TextPlain, 9);
@@ -158,7 +164,8 @@ private slots:
         m_repository->setTimeout(300ms);
         const auto count = [&]() -> qsizetype {
             if (action.endsWith(QLatin1String("categories"))) {
-                const ContentsType kind = action.contains(QLatin1String("vod")) ? ContentsType::movie
+                const ContentsType kind = action.contains(QLatin1String("vod"))
+                        ? ContentsType::movie
                         : action.contains(QLatin1String("series")) ? ContentsType::series
                                                                    : ContentsType::channel;
                 return wait(m_repository->getCategories(kind)).size();
@@ -183,12 +190,17 @@ private slots:
     void marksFlowIntoRecords()
     {
         StorageRepository &storage = *m_store->storage;
-        storage.saveListData(QStringLiteral("favorite-movies"), {QString(), QStringLiteral("500001")});
-        storage.saveListData(QStringLiteral("watched-movies"), {QStringLiteral("500002"), QString()});
-        storage.saveListData(QStringLiteral("continue-watch-movies"),
-                             {QStringLiteral("500003-0.75"), QStringLiteral("500003-0.10"), QString()});
-        storage.saveListData(QStringLiteral("favorite-channels"), {QString(), QStringLiteral("1004")});
-        storage.saveListData(QStringLiteral("watched-series"), {QStringLiteral("900002"), QString()});
+        storage.saveListData(QStringLiteral("favorite-movies"),
+                             {QString(), QStringLiteral("500001")});
+        storage.saveListData(QStringLiteral("watched-movies"),
+                             {QStringLiteral("500002"), QString()});
+        storage.saveListData(
+                QStringLiteral("continue-watch-movies"),
+                {QStringLiteral("500003-0.75"), QStringLiteral("500003-0.10"), QString()});
+        storage.saveListData(QStringLiteral("favorite-channels"),
+                             {QString(), QStringLiteral("1004")});
+        storage.saveListData(QStringLiteral("watched-series"),
+                             {QStringLiteral("900002"), QString()});
         const auto movies = wait(m_repository->getContents(ContentsType::movie));
         QVERIFY(movies[1].liked() && !movies[1].watched());
         QVERIFY(movies[2].watched() && !movies[2].liked());
@@ -267,7 +279,8 @@ private slots:
         QVERIFY(!wait(m_repository->getPrograms(QStringLiteral("1000"))).found);
         panel.setFault(QStringLiteral("get_simple_data_table"), FakePanel::Fault::Html);
         QVERIFY(!wait(m_repository->getPrograms(QStringLiteral("1000"))).found);
-        QVERIFY(panel.requests().last().endsWith(QLatin1String("&action=get_simple_data_table&stream_id=1000")));
+        QVERIFY(panel.requests().last().endsWith(
+                QLatin1String("&action=get_simple_data_table&stream_id=1000")));
     }
 
     void loginOverHttp_data()
@@ -312,19 +325,26 @@ private slots:
 
     void detailsAndCasts()
     {
-        const PanelDetails details = wait(m_repository->getDetails(ContentsType::movie, QStringLiteral("500001")));
-        QCOMPARE(details.answer.value(QLatin1String("info")).toObject().value(QLatin1String("genre")).toString(),
+        const PanelDetails details
+                = wait(m_repository->getDetails(ContentsType::movie, QStringLiteral("500001")));
+        QCOMPARE(details.answer.value(QLatin1String("info"))
+                         .toObject()
+                         .value(QLatin1String("genre"))
+                         .toString(),
                  QStringLiteral("Action"));
-        QVERIFY(wait(m_repository->getDetails(ContentsType::series, QStringLiteral("900000"))).answer.contains(QLatin1String("episodes")));
+        QVERIFY(wait(m_repository->getDetails(ContentsType::series, QStringLiteral("900000")))
+                        .answer.contains(QLatin1String("episodes")));
         m_panel->setFault(QStringLiteral("get_vod_info"), FakePanel::Fault::Html);
-        QVERIFY(wait(m_repository->getDetails(ContentsType::movie, QStringLiteral("500001"))).isEmpty());
+        QVERIFY(wait(m_repository->getDetails(ContentsType::movie, QStringLiteral("500001")))
+                        .isEmpty());
 
         m_repository->setTmdbAddresses(m_panel->baseUrl(), QStringLiteral("http://img"));
         const QList<CastModel> cast = wait(m_repository->getCasts(QStringLiteral("603")));
         QCOMPARE(cast.size(), 2);
         QCOMPARE(cast[0].profileImage, QStringLiteral("http://img/t/p/w220_and_h330_face/ann.jpg"));
         QCOMPARE(cast[1].profileImage, QStringLiteral("http://img/t/p/w220_and_h330_face"));
-        const QList<CastMovieModel> movies = wait(m_repository->getMoviesOfCast(QStringLiteral("31")));
+        const QList<CastMovieModel> movies
+                = wait(m_repository->getMoviesOfCast(QStringLiteral("31")));
         QCOMPARE(movies.size(), 2);
         QCOMPARE(movies[0].releaseDate, QStringLiteral("1999-03-31"));
         m_panel->setFault(QStringLiteral("credits"), FakePanel::Fault::WrongTypes);

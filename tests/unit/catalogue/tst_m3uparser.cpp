@@ -109,7 +109,8 @@ private slots:
     void parse()
     {
         QFETCH(QByteArray, text);
-        const M3uCatalogue catalogue = parseM3uText(std::string_view(text.constData(), text.size()), {});
+        const M3uCatalogue catalogue
+                = parseM3uText(std::string_view(text.constData(), text.size()), {});
         QVERIFY(catalogue.valid);
         QTEST(summary(catalogue), "expected");
     }
@@ -123,7 +124,8 @@ private slots:
                  QStringLiteral("mc=|sc=|cc=|ch=|mv=|se="));
         text = "#EXTINF:-1 tvg-name=\"x\" tvg-logo=\"" + QByteArray(40 * 1024 * 1024, '=')
                 + "\",x\nhttp://h/1.ts";
-        const M3uCatalogue catalogue = parseM3uText(std::string_view(text.constData(), text.size()), {});
+        const M3uCatalogue catalogue
+                = parseM3uText(std::string_view(text.constData(), text.size()), {});
         QCOMPARE(catalogue.channels.size(), 1);
         QCOMPARE(catalogue.channels[0].icon().size(), 40 * 1024 * 1024);
     }
@@ -138,7 +140,8 @@ private slots:
         marks.movieFavorites = MarkSet({QString(), QStringLiteral("1")});
         marks.seriesFavorites = MarkSet({QStringLiteral("S")});
         marks.episodWatched = MarkSet({QStringLiteral("S-2")});
-        const M3uCatalogue catalogue = parseM3uText(std::string_view(text.constData(), text.size()), marks);
+        const M3uCatalogue catalogue
+                = parseM3uText(std::string_view(text.constData(), text.size()), marks);
         QVERIFY(catalogue.channels[0].watched() && !catalogue.channels[0].liked());
         QVERIFY(catalogue.movies[0].liked() && !catalogue.movies[0].watched());
         QVERIFY(catalogue.series[0].liked());

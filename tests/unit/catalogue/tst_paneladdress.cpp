@@ -19,40 +19,69 @@ private slots:
 
         QTest::newRow("doubled slash, own port, extra parameter")
                 << "http://host:8080//get.php?username=u&password=p&type=m3u"
-                << "http://host:8080" << "u" << "p"
+                << "http://host:8080"
+                << "u"
+                << "p"
                 << "http://host:8080/player_api.php?username=u&password=p";
         QTest::newRow("path prefix keeps its slashes")
-                << "http://host/sub/get.php?username=u&password=p" << "http://host/sub/" << "u"
-                << "p" << "http://host/sub//player_api.php?username=u&password=p";
+                << "http://host/sub/get.php?username=u&password=p"
+                << "http://host/sub/"
+                << "u"
+                << "p"
+                << "http://host/sub//player_api.php?username=u&password=p";
         QTest::newRow("default http port dropped")
-                << "http://host:80/get.php?username=u&password=p" << "http://host" << "u" << "p"
+                << "http://host:80/get.php?username=u&password=p"
+                << "http://host"
+                << "u"
+                << "p"
                 << "http://host/player_api.php?username=u&password=p";
         QTest::newRow("default https port dropped")
-                << "https://host:443/get.php?username=u&password=p" << "https://host" << "u"
-                << "p" << "https://host/player_api.php?username=u&password=p";
+                << "https://host:443/get.php?username=u&password=p"
+                << "https://host"
+                << "u"
+                << "p"
+                << "https://host/player_api.php?username=u&password=p";
         QTest::newRow("upper-case names are not credentials")
                 << "http://host/get.php?USERNAME=u&PASSWORD=p"
-                << "http://host/get.php?USERNAME=u&PASSWORD=p" << "" << ""
+                << "http://host/get.php?USERNAME=u&PASSWORD=p"
+                << ""
+                << ""
                 << "http://host/get.php?USERNAME=u&PASSWORD=p/player_api.php?username=&password=";
         QTest::newRow("mixed-case names count, empty values skipped")
-                << "http://host/get.php?UserName=u&username=&password=p" << "http://host" << "u"
-                << "p" << "http://host/player_api.php?username=u&password=p";
-        QTest::newRow("playlist form")
-                << "http://host/playlist/u/p/m3u_plus" << "http://host" << "u" << "p"
+                << "http://host/get.php?UserName=u&username=&password=p"
+                << "http://host"
+                << "u"
+                << "p"
                 << "http://host/player_api.php?username=u&password=p";
+        QTest::newRow("playlist form") << "http://host/playlist/u/p/m3u_plus"
+                                       << "http://host"
+                                       << "u"
+                                       << "p"
+                                       << "http://host/player_api.php?username=u&password=p";
         QTest::newRow("username without password is tried whole")
-                << "http://host/list.m3u?username=u" << "http://host/list.m3u?username=u" << ""
-                << "" << "http://host/list.m3u?username=u/player_api.php?username=&password=";
+                << "http://host/list.m3u?username=u"
+                << "http://host/list.m3u?username=u"
+                << ""
+                << ""
+                << "http://host/list.m3u?username=u/player_api.php?username=&password=";
         QTest::newRow("user information and fragment dropped")
-                << "http://me:secret@host/get.php?username=u&password=p#top" << "http://host"
-                << "u" << "p" << "http://host/player_api.php?username=u&password=p";
+                << "http://me:secret@host/get.php?username=u&password=p#top"
+                << "http://host"
+                << "u"
+                << "p"
+                << "http://host/player_api.php?username=u&password=p";
         QTest::newRow("encoded password is decoded and encoded again")
                 << "http://host/get.php?username=a%20b&password=p%40%2F%23%26x"
-                << "http://host" << "a b" << "p@/#&x"
+                << "http://host"
+                << "a b"
+                << "p@/#&x"
                 << "http://host/player_api.php?username=a%20b&password=p%40%2F%23%26x";
         QTest::newRow("plus stays a plus")
-                << "http://host/get.php?username=u&password=a+b" << "http://host" << "u"
-                << "a+b" << "http://host/player_api.php?username=u&password=a%2Bb";
+                << "http://host/get.php?username=u&password=a+b"
+                << "http://host"
+                << "u"
+                << "a+b"
+                << "http://host/player_api.php?username=u&password=a%2Bb";
     }
 
     void derive()
@@ -76,7 +105,8 @@ private slots:
         const PanelAddress panel = derivePanelAddress(
                 QStringLiteral("http://host/sub/get.php?username=u%20x&password=p%40%2F%23%26"));
         QCOMPARE(PanelStreamAddress::stream(panel.baseUrl, QStringLiteral("live"), panel.username,
-                                            panel.password, QStringLiteral("12"), QStringLiteral("ts")),
+                                            panel.password, QStringLiteral("12"),
+                                            QStringLiteral("ts")),
                  QStringLiteral("http://host/sub//live/u%20x/p%40%2F%23%26/12.ts"));
         QCOMPARE(PanelStreamAddress::timeshift(panel.baseUrl, panel.username, panel.password,
                                                QStringLiteral("12"),
@@ -93,26 +123,24 @@ private slots:
         QTest::addColumn<QString>("expiry");
 
         const QString wall = QStringLiteral("2024-05-01 10:00:00");
-        const qint64 local
-                = QDateTime::fromString(wall, QStringLiteral("yyyy-MM-dd HH:mm:ss")).toSecsSinceEpoch();
+        const qint64 local = QDateTime::fromString(wall, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                     .toSecsSinceEpoch();
         const auto answer = [&](const QByteArray &user, const QByteArray &stamp) {
             return "{\"user_info\":" + user + ",\"server_info\":{\"time_now\":\"" + wall.toUtf8()
                     + "\",\"timestamp_now\":" + stamp + "}}";
         };
         const QByteArray ahead = QByteArray::number(local + 3600);
-        QTest::newRow("offset and numeric expiry")
-                << answer("{\"exp_date\":1767225600}", ahead) << true << qint64(3600)
-                << "1767225600";
+        QTest::newRow("offset and numeric expiry") << answer("{\"exp_date\":1767225600}", ahead)
+                                                   << true << qint64(3600) << "1767225600";
         QTest::newRow("timestamp as text, text expiry")
                 << answer("{\"exp_date\":\"1767225600\"}", '"' + QByteArray::number(local) + '"')
                 << true << qint64(0) << "1767225600";
         QTest::newRow("null expiry is not handed on")
                 << answer("{\"exp_date\":null}", ahead) << true << qint64(3600) << QString();
-        QTest::newRow("no user_info") << QByteArray("{\"server_info\":{}}") << false << qint64(0)
-                                      << QString();
-        QTest::newRow("null server_info")
-                << QByteArray("{\"user_info\":{},\"server_info\":null}") << false << qint64(0)
-                << QString();
+        QTest::newRow("no user_info")
+                << QByteArray("{\"server_info\":{}}") << false << qint64(0) << QString();
+        QTest::newRow("null server_info") << QByteArray("{\"user_info\":{},\"server_info\":null}")
+                                          << false << qint64(0) << QString();
         QTest::newRow("unreadable time_now")
                 << QByteArray("{\"user_info\":{},\"server_info\":{\"time_now\":\"soon\","
                               "\"timestamp_now\":1}}")
@@ -120,8 +148,7 @@ private slots:
         QTest::newRow("unreadable timestamp")
                 << answer("{}", "\"x\"") << false << qint64(0) << QString();
         QTest::newRow("array") << QByteArray("[]") << false << qint64(0) << QString();
-        QTest::newRow("html") << QByteArray("<html>nope</html>") << false << qint64(0)
-                              << QString();
+        QTest::newRow("html") << QByteArray("<html>nope</html>") << false << qint64(0) << QString();
     }
 
     void loginAnswer()

@@ -28,23 +28,42 @@ private slots:
         QTest::addColumn<QString>("categoryId");
         QTest::addColumn<bool>("archive");
 
-        QTest::newRow("full") << QByteArray("{\"stream_id\":7,\"name\":\"News\",\"stream_icon\":\"i\", \"stream_type\":\"live\",\"container_extension\":\"m3u8\",\"tv_archive\":1,\"category_id\":\"3\", \"added\":\"1\"}") << "7" << "News" << "m3u8" << "3" << true;
-        QTest::newRow("equals signs removed") << QByteArray("{\"stream_id\":\"a\",\"name\":\"A=B=\"}")
-                                              << "a" << "AB" << "ts" << "" << false;
-        QTest::newRow("missing name and id") << QByteArray("{}") << "null" << "Unknown" << "ts"
+        QTest::newRow("full") << QByteArray(
+                "{\"stream_id\":7,\"name\":\"News\",\"stream_icon\":\"i\", "
+                "\"stream_type\":\"live\",\"container_extension\":\"m3u8\",\"tv_archive\":1,"
+                "\"category_id\":\"3\", \"added\":\"1\"}")
+                              << "7"
+                              << "News"
+                              << "m3u8"
+                              << "3" << true;
+        QTest::newRow("equals signs removed")
+                << QByteArray("{\"stream_id\":\"a\",\"name\":\"A=B=\"}") << "a"
+                << "AB"
+                << "ts"
+                << "" << false;
+        QTest::newRow("missing name and id") << QByteArray("{}") << "null"
+                                             << "Unknown"
+                                             << "ts"
                                              << "" << false;
         QTest::newRow("empty name, null category")
                 << QByteArray("{\"stream_id\":1,\"name\":\"\",\"category_id\":null}") << "1"
-                << "Unknown" << "ts" << "" << false;
+                << "Unknown"
+                << "ts"
+                << "" << false;
         QTest::newRow("archive as text does not count")
-                << QByteArray("{\"stream_id\":1,\"name\":\"x\",\"tv_archive\":\"1\"}") << "1" << "x"
-                << "ts" << "" << false;
+                << QByteArray("{\"stream_id\":1,\"name\":\"x\",\"tv_archive\":\"1\"}") << "1"
+                << "x"
+                << "ts"
+                << "" << false;
         QTest::newRow("numbers written as text")
-                << QByteArray("{\"stream_id\":2.0,\"name\":12,\"category_id\":5}") << "2.0" << "12"
-                << "ts" << "5" << false;
-        QTest::newRow("non-ASCII kept") << QByteArray("{\"stream_id\":1,\"name\":\"Çanal 1 \\u00e9\"}")
-                                        << "1" << QString::fromUtf8("Çanal 1 é") << "ts" << ""
-                                        << false;
+                << QByteArray("{\"stream_id\":2.0,\"name\":12,\"category_id\":5}") << "2.0"
+                << "12"
+                << "ts"
+                << "5" << false;
+        QTest::newRow("non-ASCII kept")
+                << QByteArray("{\"stream_id\":1,\"name\":\"Çanal 1 \\u00e9\"}") << "1"
+                << QString::fromUtf8("Çanal 1 é") << "ts"
+                << "" << false;
     }
 
     void channel()
@@ -98,8 +117,10 @@ private slots:
             if (i)
                 json += ',';
             json += "{\"stream_id\":" + QByteArray::number(i) + ",\"name\":\"";
-            json += i % 97 == 0 ? QByteArray("tricky },{ \\\"},{\\\" name") : "Channel " + QByteArray::number(i);
-            json += "\",\"backdrop\":[{\"a\":1},{\"b\":[{},{}]}],\"stream_icon\":\"http:\\/\\/i\\/" + QByteArray::number(i) + ".png\"}";
+            json += i % 97 == 0 ? QByteArray("tricky },{ \\\"},{\\\" name")
+                                : "Channel " + QByteArray::number(i);
+            json += "\",\"backdrop\":[{\"a\":1},{\"b\":[{},{}]}],\"stream_icon\":\"http:\\/\\/i\\/"
+                    + QByteArray::number(i) + ".png\"}";
         }
         json += "]";
         QVERIFY(json.size() > 3 * 1024 * 1024);
@@ -151,17 +172,22 @@ private slots:
                                                  // added, trailer, tmdb
         QTest::addColumn<double>("progress");
 
-        QTest::newRow("movie defaults") << int(ContentsType::movie) << QByteArray("{}")
-                                        << QStringList {"null", "", "Unknown", "", "0", "mp4", "0",
-                                                        "", ""}
-                                        << 0.0;
+        QTest::newRow("movie defaults")
+                << int(ContentsType::movie) << QByteArray("{}")
+                << QStringList {"null", "", "Unknown", "", "0", "mp4", "0", "", ""} << 0.0;
         QTest::newRow("movie members")
                 << int(ContentsType::movie)
-                << QByteArray("{\"stream_id\":12,\"category_id\":4,\"name\":\"Film\",\"stream_icon\":\"p\", \"rating\":7.5,\"rating_5based\":3.8,\"container_extension\":\"mkv\",\"added\":\"\", \"trailer\":\"yt\",\"tmdb\":603}")
+                << QByteArray("{\"stream_id\":12,\"category_id\":4,\"name\":\"Film\",\"stream_"
+                              "icon\":\"p\", "
+                              "\"rating\":7.5,\"rating_5based\":3.8,\"container_extension\":"
+                              "\"mkv\",\"added\":\"\", \"trailer\":\"yt\",\"tmdb\":603}")
                 << QStringList {"12", "4", "Film", "p", "7.5", "mkv", "0", "yt", "603"} << 0.75;
         QTest::newRow("series members")
                 << int(ContentsType::series)
-                << QByteArray("{\"series_id\":\"s1\",\"name\":\"Show\",\"cover\":\"c\",\"stream_icon\":\"x\", \"rating\":\"8\",\"last_modified\":1700000000,\"youtube_trailer\":\"t\",\"trailer\":\"no\"}")
+                << QByteArray("{\"series_id\":\"s1\",\"name\":\"Show\",\"cover\":\"c\",\"stream_"
+                              "icon\":\"x\", "
+                              "\"rating\":\"8\",\"last_modified\":1700000000,\"youtube_trailer\":"
+                              "\"t\",\"trailer\":\"no\"}")
                 << QStringList {"s1", "", "Show", "c", "8", "mp4", "1700000000", "t", ""} << 0.0;
     }
 
@@ -177,10 +203,10 @@ private slots:
         const auto list = parser.contents('[' + element + ']', ContentsType(kind), marks);
         QVERIFY(list);
         const ContentModel &item = list->at(0);
-        QCOMPARE(QStringList({item.id(), item.categoryId(), item.title(), item.icon(),
-                              item.rating(), item.extension(), item.added(), item.trailer(),
-                              item.tmdb()}),
-                 fields);
+        QCOMPARE(
+                QStringList({item.id(), item.categoryId(), item.title(), item.icon(), item.rating(),
+                             item.extension(), item.added(), item.trailer(), item.tmdb()}),
+                fields);
         QTEST(item.progress(), "progress");
         QVERIFY(!item.hasEpisodeLists());
     }
@@ -207,12 +233,13 @@ private slots:
                 << int(ContentsType::movie) << QByteArray("[]") << movieSpecials;
         QTest::newRow("ids as text, missing name")
                 << int(ContentsType::channel)
-                << QByteArray("[{\"category_id\":5,\"category_name\":\"News\"},{\"category_id\":\"6\"}]")
+                << QByteArray("[{\"category_id\":5,\"category_name\":\"News\"},{\"category_id\":"
+                              "\"6\"}]")
                 << otherSpecials + QStringList {"5=News", "6=Unknown"};
-        QTest::newRow("not an array") << int(ContentsType::series) << QByteArray("{}")
-                                      << QStringList();
-        QTest::newRow("element not an object") << int(ContentsType::series) << QByteArray("[1]")
-                                               << QStringList();
+        QTest::newRow("not an array")
+                << int(ContentsType::series) << QByteArray("{}") << QStringList();
+        QTest::newRow("element not an object")
+                << int(ContentsType::series) << QByteArray("[1]") << QStringList();
     }
 
     void categories()

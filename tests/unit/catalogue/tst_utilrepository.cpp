@@ -61,8 +61,10 @@ private slots:
         QVERIFY(!UtilRepository::isAdult(QStringLiteral("XXX Gold")));
         processValues().parentalControlEnabled = true;
 
-        QCOMPARE(UtilRepository::decodeBase64(QStringLiteral("w4dhbmFs")), QString::fromUtf8("Çanal"));
-        QCOMPARE(UtilRepository::decodeBase64(QStringLiteral("Plain title!")), QStringLiteral("Plain title!"));
+        QCOMPARE(UtilRepository::decodeBase64(QStringLiteral("w4dhbmFs")),
+                 QString::fromUtf8("Çanal"));
+        QCOMPARE(UtilRepository::decodeBase64(QStringLiteral("Plain title!")),
+                 QStringLiteral("Plain title!"));
         QCOMPARE(UtilRepository::decodeBase64(QStringLiteral("/w==")), QStringLiteral("/w=="));
     }
 };
