@@ -1,3 +1,5 @@
+#include "playback/mpvplayer.h"
+#include "playback/videooutput.h"
 #include "startup.h"
 
 #include <QGuiApplication>
@@ -8,9 +10,10 @@
 
 int main(int argc, char *argv[])
 {
-    // The video item renders through OpenGL: the scene graph must use it too.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
+    // The video item renders through OpenGL when the machine has it, else through libmpv's
+    // software renderer; the scene graph follows.
+    VideoOutput::chooseGraphicsApi();
     QGuiApplication::setApplicationName(QStringLiteral("Qavora"));
     QGuiApplication::setOrganizationName(QStringLiteral("Qavora"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QAVORA_VERSION));

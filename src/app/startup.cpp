@@ -4,8 +4,24 @@
 #include "core/processvalues.h"
 #include "core/serviceregistry.h"
 #include "envfile.h"
+#include "account/deviceidentity.h"
+#include "account/playlistrepository.h"
+#include "backend/embeddedbackend.h"
+#include "catalogue/contentrepository.h"
+#include "codec/dataencoderepository.h"
+#include "l10n/startuplanguage.h"
+#include "l10n/utilrepository.h"
+#include "playback/playerrepository.h"
+#include "storage/boxstore.h"
+#include "storage/storagerepository.h"
+#include "ui/approot.h"
+#include "ui/qrimageprovider.h"
+#include "ui/uiservices.h"
 #include "ui/windowshell.h"
 
+#include <QCoroTask>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -16,6 +32,7 @@
 #include <clocale>
 
 Q_IMPORT_QML_PLUGIN(Qavora_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Qavora_PlaybackPlugin)
 
 namespace {
 
@@ -39,7 +56,19 @@ Startup::Startup(Options options)
 void Startup::registerServices()
 {
     ServiceRegistry &registry = ServiceRegistry::instance();
-    Q_UNUSED(registry);
+    registry.registerType<StorageRepository>();
+    registry.registerFactory<UtilRepository>([&registry] {
+        return std::make_shared<UtilRepository>(registry.shared<StorageRepository>());
+    });
+    registry.registerType<DataEncodeRepository>();
+    registry.registerType<PlaylistRepository>();
+    registry.registerFactory<ContentRepository>([&registry] {
+        return std::make_shared<ContentRepository>(registry.shared<StorageRepository>());
+    });
+    registry.registerFactory<PlayerRepository>([&registry] {
+        return std::make_shared<PlayerRepository>(registry.shared<StorageRepository>());
+    });
+    registry.registerType<DeviceIdentity>();
 }
 
 bool Startup::prepare(QString *error)
@@ -67,6 +96,13 @@ bool Startup::prepare(QString *error)
         return false;
     }
 
+    BoxStore::setHome(values.localDataPath);
+    if (!QCoro::waitFor(service<StorageRepository>().initCoreStorage())) {
+        *error = QStringLiteral("The settings in %1 cannot be opened (is Qavora already running?).")
+                         .arg(values.localDataPath);
+        return false;
+    }
+
     // libmpv needs the C numeric locale.
     std::setlocale(LC_NUMERIC, "C");
 
@@ -75,9 +111,23 @@ bool Startup::prepare(QString *error)
         *error = QStringLiteral("The environment file %1 is missing.").arg(m_options.envPath);
         return false;
     }
+    values.environment = env;
     values.apiBaseUrl = env.value(QStringLiteral("API_URL"));
     values.tmdbKey = env.value(QStringLiteral("TMDB_KEY"), QStringLiteral("null"));
     values.appVersion = env.value(QStringLiteral("APP_VERSION"), QStringLiteral("null"));
+
+    // Without a configured back end, the application serves its own on loopback and talks to it
+    // over HTTP like to a remote one.
+    if (EmbeddedBackend::isNeeded()) {
+        const QString embedded = EmbeddedBackend::startIfNeeded();
+        if (embedded.isEmpty()) {
+            *error = QStringLiteral("The built-in service could not be started.");
+            return false;
+        }
+        service<PlaylistRepository>().useBackend(embedded);
+        // Its database connection must close while the application object still exists.
+        qAddPostRoutine(&EmbeddedBackend::stop);
+    }
 
     m_largeDisplay = WindowShell::isLargeDisplay();
     return true;
@@ -85,6 +135,15 @@ bool Startup::prepare(QString *error)
 
 QQuickWindow *Startup::startInterface(QQmlApplicationEngine &engine, QString *error)
 {
+    // The application root: state managers and the interface language, before any QML loads.
+    AppRoot &root = AppRoot::instance();
+    root.start(StartupLanguage::resolve(service<StorageRepository>()));
+    QObject::connect(&root, &AppRoot::languageChanged, &engine, &QQmlEngine::retranslate);
+
+    engine.addImageProvider(QStringLiteral("qr"), new QrImageProvider);
+    UiServices::setLockCodeReader([] { return service<UtilRepository>().getLockCode(); });
+    UiServices::instance();
+
     static NetworkFactory networkFactory;
     engine.setNetworkAccessManagerFactory(&networkFactory);
 

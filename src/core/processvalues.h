@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 // Values set once during start-up (or by the part of the program that owns them) and read
@@ -7,6 +8,8 @@
 struct ProcessValues
 {
     QString appType = QStringLiteral("windows");
+    // The environment asset as read at start-up.
+    QHash<QString, QString> environment;
     QString localDataPath;
     QString apiBaseUrl;
     QString tmdbKey;

@@ -28,7 +28,22 @@ ApplicationWindow {
             objectName: "screenStack"
             anchors.fill: parent
             focus: true
+            initialItem: splashScreen
         }
+    }
+
+    Component { id: splashScreen; SplashScreen {} }
+    Component { id: homeScreen; HomeScreen {} }
+    NoConnectView {
+        id: noConnectView
+        onReload: AppController.retryStart()
+    }
+
+    Connections {
+        target: AppController
+        function onNavigateHome() { stack.replace(null, homeScreen) }
+        function onNavigateSplash() { stack.replace(null, splashScreen) }
+        function onNoConnection() { noConnectView.open() }
     }
 
     DialogHost {

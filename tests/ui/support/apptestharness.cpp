@@ -1,0 +1,108 @@
+#include "apptestharness.h"
+
+#include "app/startup.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QTest>
+
+AppTestHarness::AppTestHarness()
+{
+    qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
+    qputenv("QAVORA_CONNECT_WAIT_MS", "300");
+    QDir().mkpath(QStringLiteral(QAVORA_SCREENS_DIR));
+}
+
+AppTestHarness::~AppTestHarness()
+{
+    m_engine.reset();
+}
+
+bool AppTestHarness::start(QString *error, QSize size)
+{
+    Startup startup({});
+    if (!startup.prepare(error))
+        return false;
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = startup.startInterface(*m_engine, error);
+    if (!m_window)
+        return false;
+    m_window->showNormal();
+    resize(size);
+    m_window->requestActivate();
+    return QTest::qWaitForWindowExposed(m_window);
+}
+
+static QQuickItem *findIn(QQuickItem *root, const QString &name, bool visibleOnly)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && (!visibleOnly || root->isVisible()))
+        return root;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findIn(child, name, visibleOnly))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *AppTestHarness::item(const QString &objectName) const
+{
+    if (QQuickItem *found = findIn(m_window->contentItem(), objectName, false))
+        return found;
+    return m_window->findChild<QQuickItem *>(objectName);
+}
+
+QQuickItem *AppTestHarness::visibleItem(const QString &objectName) const
+{
+    return findIn(m_window->contentItem(), objectName, true);
+}
+
+QObject *AppTestHarness::currentScreen() const
+{
+    auto *stack = findIn(m_window->contentItem(), QStringLiteral("screenStack"), false);
+    return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+}
+
+QString AppTestHarness::currentScreenName() const
+{
+    QObject *screen = currentScreen();
+    return screen ? screen->objectName() : QString();
+}
+
+void AppTestHarness::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_window, key, modifiers);
+}
+
+void AppTestHarness::type(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, m_window, Qt::Key_unknown, c, Qt::NoModifier);
+}
+
+void AppTestHarness::click(QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void AppTestHarness::resize(QSize size)
+{
+    m_window->setMinimumSize(QSize(100, 100));
+    m_window->resize(size);
+    QTest::qWait(50);
+}
+
+QString AppTestHarness::grab(const QString &name)
+{
+    QTest::qWait(100);
+    const QImage image = m_window->grabWindow();
+    const QString path = QStringLiteral(QAVORA_SCREENS_DIR "/%1-%2x%3.png")
+                                 .arg(name)
+                                 .arg(m_window->width())
+                                 .arg(m_window->height());
+    image.save(path);
+    return path;
+}
