@@ -68,6 +68,7 @@ struct BackendService::Call
 {
     QHash<QString, QString> fields;
     RequestSignature::Signer signer;
+    QString host; // the address the device used to reach us
 
     QString field(const char *name) const { return fields.value(QLatin1String(name)); }
 };
@@ -98,7 +99,10 @@ QByteArray BackendService::normalisedPath(const QByteArray &path)
 
 BackendResponse BackendService::handle(const BackendRequest &request)
 {
-    const Route route = routeOf(normalisedPath(request.path));
+    const QByteArray path = normalisedPath(request.path);
+    if (m_config.offerDemoPlaylist && request.method == "GET" && path.endsWith("/demo.m3u"))
+        return BackendResponse {200, QByteArrayLiteral("#EXTM3U\n")};
+    const Route route = routeOf(path);
     if (route == Route::unknown)
         return refusal(404, "unknown address");
     if (request.method != "POST")
@@ -129,6 +133,7 @@ BackendResponse BackendService::handle(const BackendRequest &request)
     if (qAbs(now() - signer->timeMs) > m_config.timeWindowSeconds * 1000)
         return refusal(401, "the request's time is outside the accepted window");
     call.signer = *signer;
+    call.host = QString::fromLatin1(request.headers.value("host"));
 
     switch (route) {
     case Route::authenticate:
@@ -166,6 +171,13 @@ BackendResponse BackendService::authenticate(const Call &call)
     QJsonArray urls;
     for (const BackendStore::Playlist &playlist : m_store.playlists(device->id))
         urls.append(playlistObject(playlist));
+    if (urls.isEmpty() && m_config.offerDemoPlaylist && !call.host.isEmpty()) {
+        urls.append(QJsonObject {{QStringLiteral("id"), QStringLiteral("0")},
+                                 {QStringLiteral("name"), QStringLiteral("Demo")},
+                                 {QStringLiteral("url"), QStringLiteral("http://%1/demo.m3u").arg(call.host)},
+                                 {QStringLiteral("type"), QStringLiteral("general")},
+                                 {QStringLiteral("is_protected"), QStringLiteral("0")}});
+    }
     QJsonObject answer {{QStringLiteral("device_key"), device->deviceKey},
                         {QStringLiteral("mac_address"), device->macAddress},
                         {QStringLiteral("parent_synced"),

@@ -14,6 +14,10 @@ struct BackendConfig
     QStringList downloads; // installer addresses of the newest version
     qint64 timeWindowSeconds; // how far a request's signed time may be from the server clock
     qsizetype maxBodyBytes = 64 * 1024;
+    // A device without playlists of its own gets the demo playlist (id "0"), an empty M3U list
+    // served by the back end itself at /demo.m3u, so the application can start and the user can
+    // add playlists.
+    bool offerDemoPlaylist = false;
     std::function<qint64()> clockMs; // the server clock; the system clock when empty
 
     BackendConfig();

@@ -38,7 +38,9 @@ QString EmbeddedBackend::start(const QString &databaseFile)
     stop();
     auto instance = std::make_unique<BackendHttpServer>();
     QString error;
-    if (!instance->start(databaseFile, BackendConfig(), QStringLiteral("127.0.0.1"), 0, &error)) {
+    BackendConfig config;
+    config.offerDemoPlaylist = true;
+    if (!instance->start(databaseFile, config, QStringLiteral("127.0.0.1"), 0, &error)) {
         qWarning("The embedded back end could not start: %s", qPrintable(error));
         return QString();
     }

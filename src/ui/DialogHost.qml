@@ -37,14 +37,14 @@ Item {
         function onYesNoRequested(id, title, message, height, showNo) {
             const dialog = yesNoComponent.createObject(host, {
                 title: title, message: message, height: height, showNo: showNo })
-            let answered = false
-            dialog.yes.connect(() => { answered = true; UiServices.answer(id, true) })
-            dialog.no.connect(() => { answered = true; UiServices.answer(id, false) })
             dialog.closed.connect(() => {
-                if (!answered)
-                    UiServices.forget(id)
+                const result = dialog.result
                 dialog.destroy()
                 host.restoreFocus()
+                if (result === "")
+                    UiServices.forget(id)
+                else
+                    UiServices.answer(id, result === "yes")
             })
             dialog.open()
         }
@@ -57,12 +57,11 @@ Item {
         function onLockRequested(id) {
             const prompt = lockComponent.createObject(host)
             let passed = false
-            prompt.succeeded.connect(() => { passed = true; UiServices.answer(id, true) })
+            prompt.succeeded.connect(() => { passed = true })
             prompt.closed.connect(() => {
-                if (!passed)
-                    UiServices.forget(id)
                 prompt.destroy()
                 host.restoreFocus()
+                Qt.callLater(() => passed ? UiServices.answer(id, true) : UiServices.forget(id))
             })
             prompt.open()
         }

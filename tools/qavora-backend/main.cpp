@@ -56,7 +56,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption key(QStringLiteral("tls-key"),
                                  QStringLiteral("PEM private key of the certificate."),
                                  QStringLiteral("file"));
-    parser.addOptions({listen, port, database, latest, download, window, certificate, key});
+    const QCommandLineOption demo(QStringLiteral("demo-playlist"),
+                                  QStringLiteral("Give devices without playlists the empty demo "
+                                                 "playlist (served at /demo.m3u)."));
+    parser.addOptions({listen, port, database, latest, download, window, certificate, key, demo});
     parser.process(app);
 
     bool portOk = false;
@@ -68,6 +71,7 @@ int main(int argc, char *argv[])
     BackendConfig config;
     config.latestVersion = parser.value(latest);
     config.downloads = parser.values(download);
+    config.offerDemoPlaylist = parser.isSet(demo);
     if (parser.isSet(window)) {
         bool ok = false;
         config.timeWindowSeconds = parser.value(window).toLongLong(&ok);

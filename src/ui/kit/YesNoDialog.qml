@@ -11,8 +11,8 @@ Popup {
     property string message
     property bool showNo: true
     property int focusedButton: 0
-    signal yes
-    signal no
+    // "yes" or "no" once answered; the host runs the matching action after the dialog closed.
+    property string result
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -24,11 +24,8 @@ Popup {
     Overlay.modal: Rectangle { color: Theme.backdrop }
 
     function answer(isYes) {
+        result = isYes ? "yes" : "no"
         close()
-        if (isYes)
-            yes()
-        else
-            no()
     }
 
     background: Rectangle {

@@ -7,6 +7,8 @@ FocusScope {
     id: screen
     objectName: "contentsScreen"
     focus: true
+    // Keys go to the screen on top of the stack.
+    StackView.onActivated: forceActiveFocus()
     property string contentType: "channel"
 
     function close() {

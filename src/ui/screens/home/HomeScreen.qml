@@ -8,6 +8,8 @@ FocusScope {
     id: home
     objectName: "homeScreen"
     focus: true
+    // Keys go to the screen on top of the stack.
+    StackView.onActivated: forceActiveFocus()
 
     readonly property bool large: ApplicationWindow.window ? ApplicationWindow.window.isFullScreen : false
     property int focusedTile: -1
@@ -23,7 +25,39 @@ FocusScope {
         [Qt.Key_Left]: { 1: 0, 2: 0, 3: 1, 4: 2, 5: 3, 6: 4, 7: 4 }
     })
 
-    function tileItem(index) { return tiles.itemAt(index) }
+    // Text key, picture and look of each tile, in index order.
+    readonly property var tileData: [
+        { text: "live_tv", icon: "tv_icon.svg", kind: "large" },
+        { text: "movies", icon: "movie_icon.svg", kind: "medium" },
+        { text: "account", icon: "account_icon.svg", kind: "medium" },
+        { text: "series", icon: "icon_series.svg", kind: "medium" },
+        { text: "change_playlist", icon: "change_m3u_icon.svg", kind: "medium" },
+        { text: "settings", icon: "setting.svg", kind: "small" },
+        { text: "reload_portal", icon: "reload_icon.svg", kind: "small" },
+        { text: "file", icon: "folder.svg", kind: "small" }
+    ]
+    property var tileItems: []
+
+    function tileItem(index) { return tileItems[index] }
+
+    component MenuTile: HomeTile {
+        required property int tileIndex
+        objectName: "tile" + tileIndex
+        kind: home.tileData[tileIndex].kind
+        large: home.large
+        title: qsTrId(home.tileData[tileIndex].text)
+        icon: tileIndex === 5 && AppState.updateAvailable ? "setting_with_noti.svg" : home.tileData[tileIndex].icon
+        isFocused: home.focusedTile === tileIndex
+        topGap: tileIndex === 6 ? (home.large ? 75 : 45) : 0
+        bottomGap: tileIndex === 6 ? (home.large ? 75 : 45) : 0
+        onHover: (entered) => home.changeFocus(entered ? tileIndex : -1)
+        onTap: home.runTile(tileIndex)
+        Component.onCompleted: {
+            const items = home.tileItems
+            items[tileIndex] = this
+            home.tileItems = items
+        }
+    }
 
     function tileHoldingFocus() {
         for (let i = 0; i < 8; ++i) {
@@ -88,6 +122,9 @@ FocusScope {
             body: accountBody
         })
     }
+
+    // Back from a dialog: the exit question, however it was closed, is no longer shown.
+    onActiveFocusChanged: if (activeFocus) exitQuestionShown = false
 
     Keys.onPressed: (event) => {
         if (event.isAutoRepeat)
@@ -174,39 +211,10 @@ FocusScope {
             id: tileRow
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 5
-            // The tiles are laid out by the columns below; the Repeater only creates them.
-            Repeater {
-                id: tiles
-                model: [
-                    { text: "live_tv", icon: "tv_icon.svg", kind: "large" },
-                    { text: "movies", icon: "movie_icon.svg", kind: "medium" },
-                    { text: "account", icon: "account_icon.svg", kind: "medium" },
-                    { text: "series", icon: "icon_series.svg", kind: "medium" },
-                    { text: "change_playlist", icon: "change_m3u_icon.svg", kind: "medium" },
-                    { text: "settings", icon: "setting.svg", kind: "small" },
-                    { text: "reload_portal", icon: "reload_icon.svg", kind: "small" },
-                    { text: "file", icon: "folder.svg", kind: "small" }
-                ]
-                delegate: HomeTile {
-                    required property var modelData
-                    required property int index
-                    objectName: "tile" + index
-                    parent: index === 0 ? col0 : index <= 2 ? col1 : index <= 4 ? col2 : col3
-                    kind: modelData.kind
-                    large: home.large
-                    title: qsTrId(modelData.text)
-                    icon: index === 5 && AppState.updateAvailable ? "setting_with_noti.svg" : modelData.icon
-                    isFocused: home.focusedTile === index
-                    topGap: index === 6 ? (home.large ? 75 : 45) : 0
-                    bottomGap: index === 6 ? (home.large ? 75 : 45) : 0
-                    onHover: (entered) => home.changeFocus(entered ? index : -1)
-                    onTap: home.runTile(index)
-                }
-            }
-            Column { id: col0; spacing: 5 }
-            Column { id: col1; spacing: 5 }
-            Column { id: col2; spacing: 5 }
-            Column { id: col3; spacing: 5 }
+            MenuTile { tileIndex: 0 }
+            Column { spacing: 5; MenuTile { tileIndex: 1 } MenuTile { tileIndex: 2 } }
+            Column { spacing: 5; MenuTile { tileIndex: 3 } MenuTile { tileIndex: 4 } }
+            Column { spacing: 5; MenuTile { tileIndex: 5 } MenuTile { tileIndex: 6 } MenuTile { tileIndex: 7 } }
         }
     }
 

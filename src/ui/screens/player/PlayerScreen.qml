@@ -7,6 +7,8 @@ FocusScope {
     id: screen
     objectName: "playerScreen"
     focus: true
+    // Keys go to the screen on top of the stack.
+    StackView.onActivated: forceActiveFocus()
     property string contentType: "file"
     property string filePath
 

@@ -7,6 +7,8 @@ FocusScope {
     id: screen
     objectName: "playlistEditScreen"
     focus: true
+    // Keys go to the screen on top of the stack.
+    StackView.onActivated: forceActiveFocus()
 
     property var playlist: null
     readonly property bool adding: playlist === null || playlist === undefined

@@ -7,6 +7,8 @@ FocusScope {
     id: screen
     objectName: "playlistScreen"
     focus: true
+    // Keys go to the screen on top of the stack.
+    StackView.onActivated: forceActiveFocus()
 
     readonly property bool large: ApplicationWindow.window ? ApplicationWindow.window.isFullScreen : false
     readonly property var playlists: AppController.playlists

@@ -7,6 +7,8 @@ FocusScope {
     id: screen
     objectName: "settingsScreen"
     focus: true
+    // Keys go to the screen on top of the stack.
+    StackView.onActivated: forceActiveFocus()
 
     function close() {
         const stack = ApplicationWindow.window.screenStack
