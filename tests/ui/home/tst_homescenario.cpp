@@ -104,13 +104,7 @@ private slots:
         m_app.click(m_app.visibleItem(QStringLiteral("noButton")));
         QTRY_VERIFY(!m_app.visibleItem(QStringLiteral("yesNoMessage")));
         QVERIFY(!screen()->property("exitQuestionShown").toBool());
-        // Enter activates the focused tile again: the account dialog.
-        focusHomeTile(2);
-        m_app.press(Qt::Key_Return);
-        QTest::qWait(300);
-        m_app.grab(QStringLiteral("home-account"));
-        m_app.press(Qt::Key_Escape);
-        QTest::qWait(200);
+        // Enter activates the focused tile again (the playlist screen, next).
     }
 
     void openingThePlaylistScreen()

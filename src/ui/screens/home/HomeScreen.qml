@@ -80,7 +80,9 @@ FocusScope {
         property int target: -1
         interval: 50
         function restartFor(index) { target = index; restart() }
-        onTriggered: if (target >= 0 && home.tileItem(target)) home.tileItem(target).forceActiveFocus()
+        // A screen opened meanwhile keeps the keys.
+        onTriggered: if (target >= 0 && home.tileItem(target) && home.StackView.status === StackView.Active)
+                         home.tileItem(target).forceActiveFocus()
     }
 
     function openScreen(url, properties) {

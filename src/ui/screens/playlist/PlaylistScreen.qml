@@ -34,6 +34,9 @@ FocusScope {
         interval: 50
         function restartFor(index) { target = index; restart() }
         onTriggered: {
+            // A screen opened meanwhile keeps the keys.
+            if (screen.StackView.status !== StackView.Active)
+                return
             const item = grid.itemAtIndex(target)
             if (item)
                 item.forceActiveFocus()
