@@ -71,6 +71,30 @@ Record *findRecord(const RecordList<Record> &list, const QString &id)
     const QByteArray utf8 = id.toUtf8();
     return list.findById(std::string_view(utf8.constData(), size_t(utf8.size())));
 }
+
+enum class Marked { done, noRecord, otherKind };
+
+// Applies a mark to the movie, series or channel record with that id, in place.
+template<typename Mark>
+Marked markRecord(const ContentState &state, ContentsType kind, const QString &id, Mark mark)
+{
+    if (kind == ContentsType::movie || kind == ContentsType::series) {
+        ContentModel *record
+                = findRecord(kind == ContentsType::movie ? state.movies : state.series, id);
+        if (!record)
+            return Marked::noRecord;
+        mark(record);
+        return Marked::done;
+    }
+    if (kind == ContentsType::channel) {
+        ChannelModel *record = findRecord(state.channels, id);
+        if (!record)
+            return Marked::noRecord;
+        mark(record);
+        return Marked::done;
+    }
+    return Marked::otherKind;
+}
 } // namespace
 
 ContentBloc::ContentBloc(QObject *parent)
@@ -231,20 +255,9 @@ QCoro::Task<void> ContentBloc::like(ContentsType kind, QString id, bool value)
     co_await m_player->liked(kind, id);
     if (!self)
         co_return;
-    if (kind == ContentsType::movie || kind == ContentsType::series) {
-        ContentModel *record
-                = findRecord(kind == ContentsType::movie ? m_state.movies : m_state.series, id);
-        if (!record)
-            co_return;
-        record->setLiked(value);
-    } else if (kind == ContentsType::channel) {
-        ChannelModel *record = findRecord(m_state.channels, id);
-        if (!record)
-            co_return;
-        record->setLiked(value);
-    } else {
+    if (markRecord(m_state, kind, id, [value](auto *record) { record->setLiked(value); })
+        != Marked::done)
         co_return;
-    }
     emitState(withNewItemLists(ContentProcessStatus::LIKED));
 }
 
@@ -260,18 +273,10 @@ QCoro::Task<void> ContentBloc::watch(ContentsType kind, QString id)
     co_await m_player->watched(kind, id);
     if (!self)
         co_return;
-    if (kind == ContentsType::movie || kind == ContentsType::series) {
-        ContentModel *record
-                = findRecord(kind == ContentsType::movie ? m_state.movies : m_state.series, id);
-        if (!record)
-            co_return;
-        record->setWatched(true);
-    } else if (kind == ContentsType::channel) {
-        ChannelModel *record = findRecord(m_state.channels, id);
-        if (!record)
-            co_return;
-        record->setWatched(true);
-    }
+    // Another kind has no record here but is still announced.
+    if (markRecord(m_state, kind, id, [](auto *record) { record->setWatched(true); })
+        == Marked::noRecord)
+        co_return;
     emitState(withNewItemLists(ContentProcessStatus::WATCHED));
 }
 
