@@ -1,8 +1,14 @@
 #include "apptestharness.h"
 
+#include "account/playlistrepository.h"
 #include "app/startup.h"
+#include "core/serviceregistry.h"
+#include "ui/appcontroller.h"
+
+#include <QCoroTask>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -105,4 +111,75 @@ QString AppTestHarness::grab(const QString &name)
                                  .arg(m_window->height());
     image.save(path);
     return path;
+}
+
+bool AppTestHarness::waitForScreen(const QString &name, int timeoutMs) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto ready = [&] {
+        auto *screen = qobject_cast<QQuickItem *>(currentScreen());
+        if (!screen || screen->objectName() != name)
+            return false;
+        auto *stack = findIn(m_window->contentItem(), QStringLiteral("screenStack"), false);
+        if (stack && stack->property("busy").toBool())
+            return false;
+        return screen->hasActiveFocus();
+    };
+    while (!ready() && timer.elapsed() < timeoutMs)
+        QTest::qWait(50);
+    QTest::qWait(120);
+    return ready();
+}
+
+QString AppTestHarness::panelAddress(const QString &baseUrl, const QString &user,
+                                     const QString &password)
+{
+    return AppController::panelPlaylistAddress(baseUrl, user, password);
+}
+
+bool AppTestHarness::addPlaylist(const QString &name, const QString &url, const QString &type,
+                                 QString *error)
+{
+    auto &repository = service<PlaylistRepository>();
+    const auto before = AppController::instance()->playlists();
+    if (!QCoro::waitFor(repository.editPlaylist(QString(), name, url, type))) {
+        if (error)
+            *error = QStringLiteral("the back end refused the playlist");
+        return false;
+    }
+    QString newId;
+    // The new playlist is the one whose address was not there before.
+    auto findNew = [&] {
+        for (const QVariant &entry : AppController::instance()->playlists()) {
+            const QVariantMap map = entry.toMap();
+            if (map.value(QStringLiteral("url")).toString() != url)
+                continue;
+            bool known = false;
+            for (const QVariant &old : before)
+                known |= old.toMap().value(QStringLiteral("id")) == map.value(QStringLiteral("id"));
+            if (!known)
+                return map.value(QStringLiteral("id")).toString();
+        }
+        return QString();
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while ((newId = findNew()).isEmpty() && timer.elapsed() < 10000)
+        QTest::qWait(50);
+    if (newId.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the new playlist did not appear");
+        return false;
+    }
+    AppController::instance()->selectPlaylist(newId);
+    timer.restart();
+    while (AppController::instance()->selectedPlaylistId() != newId && timer.elapsed() < 30000)
+        QTest::qWait(50);
+    if (!waitForScreen(QStringLiteral("homeScreen"))) {
+        if (error)
+            *error = QStringLiteral("the home screen did not come back");
+        return false;
+    }
+    return AppController::instance()->selectedPlaylistId() == newId;
 }

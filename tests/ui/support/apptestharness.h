@@ -25,6 +25,18 @@ public:
     QQuickItem *visibleItem(const QString &objectName) const;
     QObject *currentScreen() const;
     QString currentScreenName() const;
+    // Waits until the screen of that object name is on top, its transition is over and it holds
+    // the keyboard focus.
+    bool waitForScreen(const QString &name, int timeoutMs = 30000) const;
+
+    // Stores a playlist for this device on the back end (as the edit screen does), selects it
+    // and restarts from the splash; true once the home screen is back with it selected.
+    // type: "general" for an M3U address, "xc" for a panel's get.php address.
+    bool addPlaylist(const QString &name, const QString &url, const QString &type,
+                     QString *error = nullptr);
+    // A panel account address for the fake panel (or any panel) with user name and password.
+    static QString panelAddress(const QString &baseUrl, const QString &user,
+                                const QString &password);
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString &text);
