@@ -18,6 +18,19 @@ ApplicationWindow {
     readonly property alias screenStack: stack
     readonly property alias dialogs: dialogHost
 
+    // Whether a deferred focus move inside `screen` may take the keys: the screen is on top,
+    // its transition is over and no dialog or popup holds the keys.
+    function keysWithin(screen) {
+        if (!screen || stack.currentItem !== screen || stack.busy)
+            return false
+        for (let item = activeFocusItem; item; item = item.parent) {
+            if (item === screen)
+                return true
+        }
+        return activeFocusItem === null || activeFocusItem === stack
+                || activeFocusItem === contentItem
+    }
+
     BackgroundWidget {
         anchors.fill: parent
         showTitleBar: true

@@ -68,7 +68,9 @@ FocusScope {
     }
 
     function changeFocus(index) {
-        if (index === -1 && focusedTile >= 0 && tileItem(focusedTile))
+        // The pointer leaving a tile takes the focus off it, unless a dialog holds the keys.
+        if (index === -1 && focusedTile >= 0 && tileItem(focusedTile)
+                && home.ApplicationWindow.window.keysWithin(home))
             home.forceActiveFocus()
         focusedTile = index
         if (index >= 0)
@@ -80,19 +82,19 @@ FocusScope {
         property int target: -1
         interval: 50
         function restartFor(index) { target = index; restart() }
-        // A screen opened meanwhile keeps the keys.
-        onTriggered: if (target >= 0 && home.tileItem(target) && home.StackView.status === StackView.Active)
+        // A screen or dialog opened meanwhile keeps the keys.
+        onTriggered: if (target >= 0 && home.tileItem(target) && home.ApplicationWindow.window.keysWithin(home))
                          home.tileItem(target).forceActiveFocus()
     }
 
     function openScreen(url, properties) {
-        if (!navigationAllowed)
+        if (!navigationAllowed || !ApplicationWindow.window)
             return
         navigationAllowed = false
         const stack = ApplicationWindow.window.screenStack
         const screen = stack.push(url, properties || {})
         if (screen)
-            screen.StackView.removed.connect(() => { home.navigationAllowed = true })
+            screen.StackView.removed.connect(() => { if (home) home.navigationAllowed = true })
         else
             navigationAllowed = true
     }
@@ -239,6 +241,7 @@ FocusScope {
     Component {
         id: accountBody
         Column {
+            objectName: "accountBody"
             spacing: 0
             Repeater {
                 model: [

@@ -34,8 +34,8 @@ FocusScope {
         interval: 50
         function restartFor(index) { target = index; restart() }
         onTriggered: {
-            // A screen opened meanwhile keeps the keys.
-            if (screen.StackView.status !== StackView.Active)
+            // A screen or dialog opened meanwhile keeps the keys.
+            if (!screen.ApplicationWindow.window.keysWithin(screen))
                 return
             const item = grid.itemAtIndex(target)
             if (item)
@@ -88,6 +88,8 @@ FocusScope {
                                   { playlist: playlist })
         if (editor)
             editor.StackView.removed.connect(() => {
+                if (!screen) // a restart replaced every screen
+                    return
                 screen.navigationAllowed = true
                 screen.forceActiveFocus()
             })
