@@ -13,6 +13,7 @@ Item {
     Component { id: yesNoComponent; YesNoDialog {} }
     Component { id: lockComponent; LockPrompt {} }
     Component { id: alertComponent; AlertDialog {} }
+    Component { id: languageComponent; LanguageDialog {} }
 
     function restoreFocus() {
         const target = host.focusReturn
@@ -24,6 +25,14 @@ Item {
     // titleStyle, showBorder, contentPadding }. Returns the dialog.
     function showAlert(options) {
         const dialog = alertComponent.createObject(host, options)
+        dialog.closed.connect(() => { dialog.destroy(); host.restoreFocus() })
+        dialog.open()
+        return dialog
+    }
+
+    // Opens the language dialog; onChosen runs after a language was applied.
+    function showLanguage(onChosen) {
+        const dialog = languageComponent.createObject(host, { onChosen: onChosen || null })
         dialog.closed.connect(() => { dialog.destroy(); host.restoreFocus() })
         dialog.open()
         return dialog
