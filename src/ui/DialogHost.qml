@@ -15,17 +15,40 @@ Item {
     Component { id: alertComponent; AlertDialog {} }
     Component { id: languageComponent; LanguageDialog {} }
 
+    // The dialogs open now, the newest last: when one closes, the keys go to the one below it, or
+    // back to the screen when none is left.
+    property var openDialogs: []
+
+    function track(dialog) {
+        openDialogs = (openDialogs || []).concat([dialog])
+        dialog.closed.connect(() => {
+            if (host)
+                host.openDialogs = (host.openDialogs || []).filter((d) => d !== dialog)
+        })
+    }
+
     function restoreFocus() {
-        const target = host.focusReturn
-        if (target)
-            Qt.callLater(() => target.forceActiveFocus())
+        Qt.callLater(() => {
+            const below = host.openDialogs.length > 0 ? host.openDialogs[host.openDialogs.length - 1] : null
+            if (below && below.visible)
+                below.forceActiveFocus()
+            else if (host.focusReturn)
+                host.focusReturn.forceActiveFocus()
+        })
+    }
+
+    function finish(dialog) {
+        if (dialog && typeof dialog.destroy === "function")
+            dialog.destroy()
+        host.restoreFocus()
     }
 
     // Opens the framed dialog: options { title, width, height, body (Component), titleAlign,
     // titleStyle, showBorder, contentPadding }. Returns the dialog.
     function showAlert(options) {
         const dialog = alertComponent.createObject(host, options)
-        dialog.closed.connect(() => { dialog.destroy(); host.restoreFocus() })
+        host.track(dialog)
+        dialog.closed.connect(() => { if (host) host.finish(dialog) })
         dialog.open()
         return dialog
     }
@@ -33,7 +56,8 @@ Item {
     // Opens the language dialog; onChosen runs after a language was applied.
     function showLanguage(onChosen) {
         const dialog = languageComponent.createObject(host, { onChosen: onChosen || null })
-        dialog.closed.connect(() => { dialog.destroy(); host.restoreFocus() })
+        host.track(dialog)
+        dialog.closed.connect(() => { if (host) host.finish(dialog) })
         dialog.open()
         return dialog
     }
@@ -46,10 +70,12 @@ Item {
         function onYesNoRequested(id, title, message, height, showNo) {
             const dialog = yesNoComponent.createObject(host, {
                 title: title, message: message, height: height, showNo: showNo })
+            host.track(dialog)
             dialog.closed.connect(() => {
                 const result = dialog.result
-                dialog.destroy()
-                host.restoreFocus()
+                if (!host) // the window is closing
+                    return
+                host.finish(dialog)
                 if (result === "")
                     UiServices.forget(id)
                 else
@@ -65,11 +91,13 @@ Item {
         }
         function onLockRequested(id) {
             const prompt = lockComponent.createObject(host)
+            host.track(prompt)
             let passed = false
             prompt.succeeded.connect(() => { passed = true })
             prompt.closed.connect(() => {
-                prompt.destroy()
-                host.restoreFocus()
+                if (!host)
+                    return
+                host.finish(prompt)
                 Qt.callLater(() => passed ? UiServices.answer(id, true) : UiServices.forget(id))
             })
             prompt.open()

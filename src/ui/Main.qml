@@ -18,6 +18,22 @@ ApplicationWindow {
     readonly property alias screenStack: stack
     readonly property alias dialogs: dialogHost
 
+    // Whether a dialog or other popup holds the keys.
+    function popupHoldsKeys() {
+        for (let item = activeFocusItem; item; item = item.parent) {
+            if (item === Overlay.overlay)
+                return true
+        }
+        return false
+    }
+
+    // A screen that became the top of the stack takes the keys, unless a dialog opened meanwhile
+    // (for example the home screen's own notices) holds them; the dialog gives them back on closing.
+    function screenActivated(screen) {
+        if (!popupHoldsKeys())
+            screen.forceActiveFocus()
+    }
+
     // Whether a deferred focus move inside `screen` may take the keys: the screen is on top,
     // its transition is over and no dialog or popup holds the keys.
     function keysWithin(screen) {

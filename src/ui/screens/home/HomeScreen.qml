@@ -9,7 +9,7 @@ FocusScope {
     objectName: "homeScreen"
     focus: true
     // Keys go to the screen on top of the stack.
-    StackView.onActivated: forceActiveFocus()
+    StackView.onActivated: ApplicationWindow.window.screenActivated(home)
 
     readonly property bool large: ApplicationWindow.window ? ApplicationWindow.window.isFullScreen : false
     property int focusedTile: -1

@@ -8,7 +8,7 @@ FocusScope {
     objectName: "playlistEditScreen"
     focus: true
     // Keys go to the screen on top of the stack.
-    StackView.onActivated: forceActiveFocus()
+    StackView.onActivated: ApplicationWindow.window.screenActivated(screen)
 
     property var playlist: null
     readonly property bool adding: playlist === null || playlist === undefined

@@ -8,7 +8,7 @@ FocusScope {
     objectName: "playlistScreen"
     focus: true
     // Keys go to the screen on top of the stack.
-    StackView.onActivated: forceActiveFocus()
+    StackView.onActivated: ApplicationWindow.window.screenActivated(screen)
 
     readonly property bool large: ApplicationWindow.window ? ApplicationWindow.window.isFullScreen : false
     readonly property var playlists: AppController.playlists

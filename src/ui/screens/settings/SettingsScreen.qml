@@ -9,7 +9,7 @@ FocusScope {
     objectName: "settingsScreen"
     focus: true
     // Keys go to the screen on top of the stack.
-    StackView.onActivated: forceActiveFocus()
+    StackView.onActivated: ApplicationWindow.window.screenActivated(screen)
     property int focusedEntry: -1
 
     function close() {
