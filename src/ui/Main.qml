@@ -18,6 +18,11 @@ ApplicationWindow {
     readonly property alias screenStack: stack
     readonly property alias dialogs: dialogHost
 
+    // Opens a screen by address (tests and tools reach screens directly this way).
+    function pushForTest(url) {
+        return stack.push(url)
+    }
+
     // Whether a dialog or other popup holds the keys.
     function popupHoldsKeys() {
         for (let item = activeFocusItem; item; item = item.parent) {

@@ -183,3 +183,52 @@ bool AppTestHarness::addPlaylist(const QString &name, const QString &url, const 
     }
     return AppController::instance()->selectedPlaylistId() == newId;
 }
+
+static bool clippedOrHidden(QQuickItem *item)
+{
+    for (QQuickItem *i = item; i; i = i->parentItem()) {
+        if (!i->isVisible() || i->opacity() <= 0.01)
+            return true;
+        if (i != item && i->clip())
+            return true;
+    }
+    return false;
+}
+
+static void collectOverflows(QQuickItem *item, const QRectF &window, QStringList *faults)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (item->inherits("QQuickText") && !clippedOrHidden(item)) {
+        const QString text = item->property("text").toString();
+        if (!text.trimmed().isEmpty()) {
+            const qreal w = item->width();
+            const qreal h = item->height();
+            const qreal cw = item->property("contentWidth").toReal();
+            const qreal ch = item->property("contentHeight").toReal();
+            const bool elided = item->property("elide").toInt() != 0;
+            const bool wraps = item->property("wrapMode").toInt() != 0;
+            const QRectF scene = item->mapRectToScene(QRectF(0, 0, w, h));
+            const QString name = QStringLiteral("\"%1\" (%2)").arg(text.left(40), item->objectName());
+            if (!elided && !wraps && cw > w + 1.5)
+                *faults << name + QStringLiteral(" is %1 wide in a box of %2").arg(cw).arg(w);
+            else if (wraps && ch > h + 1.5 && !elided)
+                *faults << name + QStringLiteral(" is %1 high in a box of %2").arg(ch).arg(h);
+            if (!window.adjusted(-1, -1, 1, 1).contains(scene))
+                *faults << name + QStringLiteral(" lies outside the window at %1,%2 %3x%4")
+                                          .arg(scene.x()).arg(scene.y()).arg(scene.width()).arg(scene.height());
+        }
+    }
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collectOverflows(child, window, faults);
+}
+
+QStringList AppTestHarness::textOverflows() const
+{
+    QStringList faults;
+    collectOverflows(m_window->contentItem(), QRectF(0, 0, m_window->width(), m_window->height()),
+                     &faults);
+    faults.removeDuplicates();
+    return faults;
+}

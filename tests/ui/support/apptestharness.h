@@ -35,6 +35,11 @@ public:
     bool addPlaylist(const QString &name, const QString &url, const QString &type,
                      QString *error = nullptr);
     // A panel account address for the fake panel (or any panel) with user name and password.
+    // Texts shown now (screens and dialogs) that run out of their box or out of the window:
+    // one line per fault. Texts that scroll inside a clipped area or end with an ellipsis by
+    // design are not counted.
+    QStringList textOverflows() const;
+
     static QString panelAddress(const QString &baseUrl, const QString &user,
                                 const QString &password);
 
