@@ -39,10 +39,10 @@ ApplicationWindow {
             screen.forceActiveFocus()
     }
 
-    // Whether a deferred focus move inside `screen` may take the keys: the screen is on top,
-    // its transition is over and no dialog or popup holds the keys.
+    // Whether a deferred focus move inside `screen` may take the keys: the screen is on top (also
+    // while it is still sliding in) and no dialog or popup holds the keys.
     function keysWithin(screen) {
-        if (!screen || stack.currentItem !== screen || stack.busy)
+        if (!screen || stack.currentItem !== screen)
             return false
         for (let item = activeFocusItem; item; item = item.parent) {
             if (item === screen)

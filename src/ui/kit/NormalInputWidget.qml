@@ -38,6 +38,7 @@ Column {
             selectionColor: Theme.buttonSurface
             clip: true
             selectByMouse: true
+            activeFocusOnTab: true
             onTextEdited: widget.changed(text)
             // Finishing the entry gives the keyboard focus back to the screen.
             onAccepted: { focus = false; widget.submitted() }

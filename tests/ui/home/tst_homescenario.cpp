@@ -6,6 +6,7 @@
 #include "ui/approot.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 // The real application from a fresh installation: the built-in back end registers the device,
@@ -119,6 +120,16 @@ private slots:
         m_app.resize(QSize(1280, 720));
         QMetaObject::invokeMethod(screen(), "close");
         QVERIFY(waitForScreen(QStringLiteral("homeScreen")));
+    }
+
+    void reloadStartsAgainFromTheSplash()
+    {
+        QSignalSpy splash(AppController::instance(), &AppController::navigateSplash);
+        focusHomeTile(6);
+        m_app.press(Qt::Key_Return);
+        QTRY_COMPARE(splash.count(), 1);
+        QVERIFY(m_app.waitForScreen(QStringLiteral("homeScreen")));
+        QCOMPARE(AppController::instance()->selectedPlaylistId(), QStringLiteral("0"));
     }
 
     void switchingTheLanguage()

@@ -127,16 +127,24 @@ private slots:
         moveTo(1);
         m_app.press(Qt::Key_Return);
         QVERIFY(m_app.waitForScreen(QStringLiteral("playlistEditScreen")));
-        m_app.click(m_app.visibleItem(QStringLiteral("tab_xtreme_codes")));
+        // Keys only: Tab twice reaches the panel tab, Enter switches the mode, Tab walks the
+        // fields in order and the save button, Enter saves.
+        m_app.press(Qt::Key_Tab);
+        m_app.press(Qt::Key_Tab);
+        m_app.press(Qt::Key_Return);
         QTRY_VERIFY(m_app.visibleItem(QStringLiteral("userField")));
         m_app.grab(QStringLiteral("playlist-add-panel"));
         m_app.resize(QSize(1920, 1080));
         m_app.grab(QStringLiteral("playlist-add-panel"));
         m_app.resize(QSize(1280, 720));
-        fillAndSave({QStringLiteral("nameField"), QStringLiteral("addressField"),
-                     QStringLiteral("userField"), QStringLiteral("passwordField")},
-                    {QStringLiteral("Panel"), m_panel.baseUrl(), QStringLiteral("user"),
-                     QStringLiteral("pass")});
+        for (const QString &text : {QStringLiteral("Panel"), m_panel.baseUrl(),
+                                    QStringLiteral("user"), QStringLiteral("pass")}) {
+            m_app.press(Qt::Key_Tab);
+            m_app.type(text);
+        }
+        m_app.press(Qt::Key_Tab);
+        QTRY_VERIFY(m_app.item(QStringLiteral("saveButton"))->hasActiveFocus());
+        m_app.press(Qt::Key_Return);
         // Back on the playlist screen with the new account; the selection did not change.
         QVERIFY(m_app.waitForScreen(QStringLiteral("playlistScreen")));
         QTRY_COMPARE(playlists().size(), 2);

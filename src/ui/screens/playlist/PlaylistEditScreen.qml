@@ -89,7 +89,16 @@ FocusScope {
                     objectName: "tab_" + modelData.key
                     text: qsTrId(modelData.key).toUpperCase()
                     font: AppFonts.titleMedium
-                    color: "white"
+                    color: activeFocus ? Theme.amber : "white"
+                    // Tab reaches the mode tabs too; Enter or Space switches to the focused one.
+                    activeFocusOnTab: true
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                                || event.key === Qt.Key_Space) {
+                            event.accepted = true
+                            screen.m3uMode = modelData.m3u
+                        }
+                    }
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
@@ -153,7 +162,6 @@ FocusScope {
                     label: qsTrId("playlist_name")
                     hint: "name"
                     isValid: !screen.submitted || text.length > 0
-                    KeyNavigation.tab: addressField.field
                 }
                 NormalInputWidget {
                     id: addressField
