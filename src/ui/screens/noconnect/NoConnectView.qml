@@ -19,6 +19,7 @@ Popup {
     background: Item {}
 
     contentItem: Column {
+        objectName: "noConnectBody"
         focus: true
         spacing: 30
         LayoutMirroring.enabled: false
