@@ -2,6 +2,7 @@ import QtQuick
 
 Image {
     id: back
+    objectName: "backButton"
     signal tap
     source: "qrc:/assets/images/back_icon.svg"
     sourceSize.width: 25

@@ -88,6 +88,7 @@ private slots:
         AppController::instance()->restartFromSplash();
         QTRY_VERIFY_WITH_TIMEOUT(m_app.visibleItem(QStringLiteral("noConnectBody")), 30000);
         QCOMPARE(m_app.currentScreenName(), QStringLiteral("splashScreen"));
+        QTest::qWait(400); // the splash screen's slide-in
         m_app.grab(QStringLiteral("no-connection"));
         m_app.resize(QSize(1920, 1080));
         m_app.grab(QStringLiteral("no-connection"));

@@ -122,6 +122,27 @@ private slots:
         QVERIFY(waitForScreen(QStringLiteral("homeScreen")));
     }
 
+    // The mouse works like the keys: hovering focuses a tile, leaving takes the focus off it,
+    // a click opens it.
+    void hoverAndClick()
+    {
+        QVERIFY(m_app.waitForScreen(QStringLiteral("homeScreen")));
+        QQuickItem *tile = m_app.item(QStringLiteral("tile3"));
+        QVERIFY(tile);
+        const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();
+        QTest::mouseMove(m_app.window(), centre);
+        QTRY_COMPARE(screen()->property("focusedTile").toInt(), 3);
+        QTest::mouseMove(m_app.window(), QPoint(5, m_app.window()->height() - 5));
+        QTRY_COMPARE(screen()->property("focusedTile").toInt(), -1);
+        m_app.click(m_app.item(QStringLiteral("tile4")));
+        QVERIFY(m_app.waitForScreen(QStringLiteral("playlistScreen")));
+        // The back button closes it again.
+        QQuickItem *back = m_app.visibleItem(QStringLiteral("backButton"));
+        QVERIFY(back);
+        m_app.click(back);
+        QVERIFY(m_app.waitForScreen(QStringLiteral("homeScreen")));
+    }
+
     void reloadStartsAgainFromTheSplash()
     {
         QSignalSpy splash(AppController::instance(), &AppController::navigateSplash);
