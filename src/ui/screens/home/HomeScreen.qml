@@ -249,10 +249,11 @@ FocusScope {
                     { label: qsTrId("device_key"), value: AppState.deviceKey, selectable: true },
                     { label: qsTrId("playlist_expire_date"), value: home.expiryText, selectable: false }
                 ]
+                // The rows share the dialog's height.
                 delegate: Item {
                     required property var modelData
                     width: parent.width
-                    height: 60
+                    height: Math.max(50, parent.height / 3)
                     Text {
                         width: parent.width * 3 / 5
                         anchors.verticalCenter: parent.verticalCenter
