@@ -1,38 +1,32 @@
 import QtQuick
 import QtQuick.Controls
-import Qavora.Playback
 import Qavora.Ui
 
-// The catch-up player route: plays one archived programme on a player of its own; Escape
-// closes it. Stands in until the channel player with its control bar takes this place.
+// The catch-up player route: the channel player on a player of its own, playing the programme
+// the content state has selected; its exit closes the route.
 FocusScope {
     id: screen
     objectName: "catchUpPlayerScreen"
     focus: true
-    StackView.onActivated: forceActiveFocus()
-    property string address
-
-    MpvPlayer { id: ownPlayer }
+    StackView.onActivated: player.forceActiveFocus()
+    property var channel: ({})
 
     function close() {
-        ownPlayer.stop()
         const stack = screen.ApplicationWindow.window.screenStack
         if (stack.currentItem === screen)
             stack.pop()
     }
-    Keys.onPressed: (event) => {
-        if (!event.isAutoRepeat && (event.key === Qt.Key_Escape || event.key === Qt.Key_Back)) {
-            event.accepted = true
-            close()
-        }
-    }
-    Component.onCompleted: forceActiveFocus()
 
-    LivePlayerView {
+    ChannelPlayer {
+        id: player
         anchors.fill: parent
-        isPreview: false
-        player: ownPlayer
-        address: screen.address
+        focus: true
+        player: null
+        type: "program"
+        channel: screen.channel
         play: true
+        disposePlayerOnExit: true
+        isPreview: false
+        onExit: screen.close()
     }
 }

@@ -71,7 +71,7 @@ FocusScope {
             screen.playerClosed = false
             const stack = screen.ApplicationWindow.window.screenStack
             const page = stack.push("qrc:/Qavora/Ui/CatchUpPlayerScreen.qml",
-                                    { address: vm.programAddress(target) })
+                                    { channel: vm.channel })
             if (page)
                 page.StackView.removed.connect(() => {
                     if (!screen)

@@ -80,8 +80,12 @@ FocusScope {
 
     function selectChannel(index) {
         categoryZoneActive = false
+        const previewed = vm.channelIdAt(index) === vm.previewId
+        if (!previewed)
+            PlayerControls.resetCounters()
         if (vm.selectChannel(index)) {
             enterFullScreen()
+            return
         }
         channelFocus.target = index
         channelFocus.restart()
@@ -91,7 +95,6 @@ FocusScope {
         fullScreen = true
         fullScreenToggled(true)
         vm.addToRecent()
-        Qt.callLater(screen.forceActiveFocus)
     }
 
     function exitFullScreen() {
@@ -113,6 +116,7 @@ FocusScope {
     }
 
     function skip(next) {
+        PlayerControls.resetCounters()
         if (vm.skip(next))
             channelList.positionViewAtIndex(Math.max(vm.selectedChannelIndex, 0), ListView.Contain)
     }
@@ -187,16 +191,9 @@ FocusScope {
     function handleKey(key) {
         const step = gridMode ? columns : 1
         let a, i
-        if (fullScreen) {
-            // The full-screen player's own keys: leave, channel up and down.
-            if (key === Qt.Key_Escape || key === Qt.Key_Back)
-                exitFullScreen()
-            else if (key === Qt.Key_Up || key === Qt.Key_PageUp)
-                skip(false)
-            else if (key === Qt.Key_Down || key === Qt.Key_PageDown)
-                skip(true)
+        // In full screen the player's control bar owns the keys (leaving, seeking, volume).
+        if (fullScreen)
             return
-        }
         switch (key) {
         case Qt.Key_Escape:
             goBack()
@@ -363,15 +360,36 @@ FocusScope {
                 anchors.margins: 10
                 spacing: 8
 
-                LivePlayerView {
-                    id: previewPlayer
-                    objectName: "previewPlayer"
+                Item {
+                    id: previewArea
                     width: parent.width
                     height: parent.height - infoColumn.height - 8
-                    player: screen.fullScreen ? null : screen.player
-                    address: vm.previewAddress
-                    play: screen.playPreview
-                    onClicked: if (!screen.fullScreen) screen.enterFullScreen()
+                    Loader {
+                        id: previewLoader
+                        anchors.fill: parent
+                        // The preview and the full-screen player never hold the shared player
+                        // at the same time.
+                        active: !screen.fullScreen
+                        // The preview takes neither keys nor taps: disabled, its control bar
+                        // cannot take the keyboard focus from the lists.
+                        enabled: false
+                        sourceComponent: ChannelPlayer {
+                            objectName: "previewPlayer"
+                            focus: false
+                            player: screen.player
+                            type: "channel"
+                            channel: vm.previewChannel
+                            play: screen.playPreview
+                            isPreview: true
+                            onSkip: (next) => screen.skip(next)
+                            onReload: refresh()
+                        }
+                    }
+                    // The preview takes no taps itself: a click goes full screen.
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: if (!screen.fullScreen) screen.enterFullScreen()
+                    }
                 }
                 Column {
                     id: infoColumn
@@ -416,16 +434,27 @@ FocusScope {
         }
     }
 
-    // The full-screen player replaces the panes.
-    LivePlayerView {
-        id: fullPlayer
-        objectName: "fullScreenPlayer"
+    // The full-screen player replaces the panes; a new one each time, so that its exit
+    // reaches this screen every time.
+    Loader {
+        id: fullLoader
         anchors.fill: parent
-        visible: screen.fullScreen
-        isPreview: false
-        player: screen.fullScreen ? screen.player : null
-        address: vm.previewAddress
-        play: screen.playPreview
+        active: screen.fullScreen
+        focus: screen.fullScreen
+        sourceComponent: ChannelPlayer {
+            objectName: "fullScreenPlayer"
+            focus: true
+            player: screen.player
+            type: "channel"
+            channel: vm.previewChannel
+            play: screen.playPreview
+            isPreview: false
+            onExit: screen.exitFullScreen()
+            onSkip: (next) => screen.skip(next)
+            onReload: refresh()
+            onPictureMode: (on) => screen.pictureModeToggled(on)
+        }
+        onLoaded: item.forceActiveFocus()
     }
 
     // The dragged category follows the pointer; its own slot is drawn empty.

@@ -5,8 +5,8 @@
 #include "core/processvalues.h"
 #include "core/serviceregistry.h"
 #include "l10n/utilrepository.h"
-#include "playback/playerrepository.h"
 #include "ui/approot.h"
+#include "channelsviewmodel.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -45,6 +45,11 @@ QString CatchUpViewModel::channelName() const
 QString CatchUpViewModel::channelIcon() const
 {
     return m_channel ? m_channel->icon() : QString();
+}
+
+QVariantMap CatchUpViewModel::channel() const
+{
+    return m_channel ? ChannelsViewModel::channelMap(*m_channel) : QVariantMap();
 }
 
 void CatchUpViewModel::setClock(QTimeZone zone, QDate today)
@@ -166,13 +171,4 @@ void CatchUpViewModel::selectProgram(int index)
 bool CatchUpViewModel::hasArchiveAt(int index) const
 {
     return index >= 0 && index < m_dayPrograms.size() && m_dayPrograms[index].hasArchive;
-}
-
-QString CatchUpViewModel::programAddress(int index) const
-{
-    if (!m_channel || index < 0 || index >= m_dayPrograms.size())
-        return {};
-    if (processValues().isM3uSource)
-        return m_channel->m3uUrl();
-    return service<PlayerRepository>().getProgramPlayUrl(m_channel->id(), m_dayPrograms[index]);
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimeZone>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -24,6 +25,8 @@ class CatchUpViewModel : public QObject
     Q_PROPERTY(QString channelId READ channelId WRITE setChannelId NOTIFY channelChanged)
     Q_PROPERTY(QString channelName READ channelName NOTIFY channelChanged)
     Q_PROPERTY(QString channelIcon READ channelIcon NOTIFY channelChanged)
+    // The channel as the channel player takes it.
+    Q_PROPERTY(QVariantMap channel READ channel NOTIFY channelChanged)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
     // {day: "yyyy-MM-dd", weekday, date} per day.
     Q_PROPERTY(QVariantList days READ days NOTIFY daysChanged)
@@ -40,6 +43,7 @@ public:
     void setChannelId(const QString &id);
     QString channelName() const;
     QString channelIcon() const;
+    QVariantMap channel() const;
     bool isLoaded() const { return m_loaded; }
     QVariantList days() const;
     int selectedDayIndex() const { return m_selectedDay; }
@@ -51,9 +55,6 @@ public:
     Q_INVOKABLE void selectDay(int index);
     Q_INVOKABLE void selectProgram(int index);
     Q_INVOKABLE bool hasArchiveAt(int index) const;
-    // The timeshift address of the programme at index of the selected day (the live address
-    // for an M3U playlist); "" when there is none.
-    Q_INVOKABLE QString programAddress(int index) const;
 
     // "yyyy-MM-dd" of each programme's start in that time zone, in order of first appearance;
     // programmes whose start is not a number have no day.

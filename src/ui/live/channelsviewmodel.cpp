@@ -9,6 +9,7 @@
 #include "playback/playerrepository.h"
 #include "storage/storagerepository.h"
 #include "ui/approot.h"
+#include "ui/player/playaddress.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -114,6 +115,25 @@ QString ChannelsViewModel::previewAddress() const
         return m_preview->m3uUrl();
     return service<PlayerRepository>().getPlayUrl(QStringLiteral("live"), m_preview->id(),
                                                   QStringLiteral("ts"));
+}
+
+QVariantMap ChannelsViewModel::channelMap(const ChannelModel &channel)
+{
+    QVariantList programs;
+    for (const ProgramModel &program : channel.programs())
+        programs.push_back(PlayAddress::programMap(program));
+    return {{QStringLiteral("id"), channel.id()},
+            {QStringLiteral("name"), channel.title()},
+            {QStringLiteral("extension"), channel.extension()},
+            {QStringLiteral("m3uUrl"), channel.m3uUrl()},
+            {QStringLiteral("icon"), channel.icon()},
+            {QStringLiteral("hasArchive"), channel.hasArchive()},
+            {QStringLiteral("programs"), programs}};
+}
+
+QVariantMap ChannelsViewModel::previewChannel() const
+{
+    return m_preview ? channelMap(*m_preview) : QVariantMap();
 }
 
 void ChannelsViewModel::onState()
@@ -404,6 +424,8 @@ QCoro::Task<void> ChannelsViewModel::loadPrograms()
     const QList<ProgramModel> held = guide.programs.mid(current, end - current);
     channel->setGuide(held, guide.currentProgram);
     showProgramsFrom(held, 0, 10, guide.currentProgram->id);
+    // The player's bar shows the guide too.
+    emit previewChanged();
 }
 
 void ChannelsViewModel::showProgramsFrom(const QList<ProgramModel> &programs, int first,

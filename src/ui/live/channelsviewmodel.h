@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -39,6 +40,8 @@ class ChannelsViewModel : public QObject
     Q_PROPERTY(bool previewHasArchive READ previewHasArchive NOTIFY previewChanged)
     // The play address of the previewed channel ("" while none is previewed).
     Q_PROPERTY(QString previewAddress READ previewAddress NOTIFY previewChanged)
+    // The previewed channel for the channel player: id, name, extension, m3uUrl, icon, programs.
+    Q_PROPERTY(QVariantMap previewChannel READ previewChannel NOTIFY previewChanged)
     // Up to ten rows from the programme on air: {id, title, times, isCurrent}.
     Q_PROPERTY(QVariantList shownPrograms READ shownPrograms NOTIFY programsChanged)
     Q_PROPERTY(QString sortMode READ sortMode CONSTANT)
@@ -68,6 +71,9 @@ public:
     bool previewHasArchive() const;
     QString previewAddress() const;
     QVariantList shownPrograms() const { return m_shownPrograms; }
+    QVariantMap previewChannel() const;
+    // A channel as the channel player takes it.
+    static QVariantMap channelMap(const ChannelModel &channel);
     QString sortMode() const { return m_sortMode; }
 
     // Forms the lists again when something asked for it or the search text changed.

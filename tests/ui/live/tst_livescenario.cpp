@@ -385,7 +385,10 @@ private slots:
                 + channel(0) + "&start=" + start.toString(QStringLiteral("yyyy-MM-dd:HH-mm"))
                 + "&duration=60";
         QTRY_VERIFY2_WITH_TIMEOUT(requested(expected), qPrintable(m_panel.requests().join('\n')), 10000);
+        // Leaving a programme asks whether to stop playback.
         m_app.press(Qt::Key_Escape);
+        QTRY_VERIFY(m_app.visibleItem(QStringLiteral("yesButton")));
+        m_app.click(m_app.visibleItem(QStringLiteral("yesButton")));
         QVERIFY(m_app.waitForScreen(QStringLiteral("catchUpScreen")));
 
         // A programme without archive: the toast, nothing opens.
