@@ -16,6 +16,7 @@
 #include "storage/storagerepository.h"
 #include "ui/approot.h"
 #include "ui/qrimageprovider.h"
+#include "ui/player/playerlaunch.h"
 #include "ui/uiservices.h"
 #include "ui/windowshell.h"
 
@@ -143,6 +144,7 @@ QQuickWindow *Startup::startInterface(QQmlApplicationEngine &engine, QString *er
     engine.addImageProvider(QStringLiteral("qr"), new QrImageProvider);
     UiServices::setLockCodeReader([] { return service<UtilRepository>().getLockCode(); });
     UiServices::instance();
+    PlayerLaunch::setArguments(m_options.arguments);
 
     static NetworkFactory networkFactory;
     engine.setNetworkAccessManagerFactory(&networkFactory);

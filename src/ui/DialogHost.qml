@@ -14,6 +14,7 @@ Item {
     Component { id: lockComponent; LockPrompt {} }
     Component { id: alertComponent; AlertDialog {} }
     Component { id: languageComponent; LanguageDialog {} }
+    Component { id: trackChoiceComponent; TrackChoiceDialog {} }
 
     // The dialogs open now, the newest last: when one closes, the keys go to the one below it, or
     // back to the screen when none is left.
@@ -66,6 +67,13 @@ Item {
         target: UiServices
         function onToastRequested(message, bottomPadding, width) {
             toast.show(message, bottomPadding, width)
+        }
+        function onTrackChoiceRequested(id, title, tracks, selected, width, height) {
+            const dialog = trackChoiceComponent.createObject(host, { requestId: id, title: title,
+                width: width, height: height, tracks: tracks, selected: selected })
+            host.track(dialog)
+            dialog.closed.connect(() => { if (host) host.finish(dialog) })
+            dialog.open()
         }
         function onYesNoRequested(id, title, message, height, showNo) {
             const dialog = yesNoComponent.createObject(host, {

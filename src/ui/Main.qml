@@ -54,7 +54,8 @@ ApplicationWindow {
 
     BackgroundWidget {
         anchors.fill: parent
-        showTitleBar: true
+        // A screen can hide the title bar (the player in picture-in-picture mode).
+        showTitleBar: !(stack.currentItem && stack.currentItem.hidesTitleBar === true)
         window: appWindow
 
         StackView {

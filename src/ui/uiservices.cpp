@@ -128,3 +128,18 @@ void UiServices::showLockAlert(std::function<void()> onSuccess)
     const int id = remember({std::move(onSuccess), {}});
     emit lockRequested(id);
 }
+
+void UiServices::showTrackChoice(const QString &title, const QVariantList &tracks, int selected,
+                                 int width, int height, std::function<void(int)> onChosen)
+{
+    const int id = m_nextId++;
+    m_trackChoices.insert(id, std::move(onChosen));
+    emit trackChoiceRequested(id, title, tracks, selected, width, height);
+}
+
+void UiServices::answerTrackChoice(int id, int index)
+{
+    const std::function<void(int)> onChosen = m_trackChoices.take(id);
+    if (onChosen && index >= 0)
+        onChosen(index);
+}

@@ -47,6 +47,10 @@ public:
     void showProgressing() override { progressing(true); }
     void hideProgressing() override { progressing(false); }
     void showLockAlert(std::function<void()> onSuccess) override;
+    void showTrackChoice(const QString &title, const QVariantList &tracks, int selected, int width,
+                         int height, std::function<void(int)> onChosen) override;
+    // The track-choice dialog's answer: the confirmed index, or -1 when it closed without one.
+    Q_INVOKABLE void answerTrackChoice(int id, int index);
 
 signals:
     void toastRequested(const QString &message, int bottomPadding, int width);
@@ -54,6 +58,8 @@ signals:
                         bool showNo);
     void progressRequested(bool show);
     void lockRequested(int id);
+    void trackChoiceRequested(int id, const QString &title, const QVariantList &tracks,
+                              int selected, int width, int height);
 
 private:
     explicit UiServices(QObject *parent = nullptr);
@@ -66,5 +72,6 @@ private:
     int remember(Pending pending);
 
     QHash<int, Pending> m_pending;
+    QHash<int, std::function<void(int)>> m_trackChoices;
     int m_nextId = 1;
 };

@@ -74,7 +74,8 @@ FocusScope {
             return
         const url = address()
         if (url.length > 0) {
-            const holding = target.source === url && !target.hasError && (target.playing || target.paused)
+            const holding = target.source === url && !target.hasError && !target.completed
+                            && (target.playing || target.paused)
             if (!holding) {
                 target.open(url)
                 target.setSubtitleTrack("no")
@@ -144,6 +145,7 @@ FocusScope {
         kind: root.type
         item: root.channel
         isPreview: root.isPreview
+        hostPaused: !root.play
         onExitRequested: root.onExitAction()
         onSkipRequested: (next, index) => root.onSkipAction(next)
         onReloadRequested: root.reload()

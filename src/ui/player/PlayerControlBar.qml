@@ -25,6 +25,8 @@ FocusScope {
     property var listItems: []
     property int listIndex: -1
     property bool isPreview: false
+    // The host keeps the player paused on purpose (a paused preview): no judging then.
+    property bool hostPaused: false
 
     signal exitRequested
     signal skipRequested(bool next, int index)
@@ -237,7 +239,7 @@ FocusScope {
     function tick() {
         if (!player)
             return
-        if (!paused && !player.paused) {
+        if (!paused && !hostPaused) {
             const result = PlayerControls.tick(status, player.playing, player.buffering, player.duration)
             status = result.status
             if (result.reload)
@@ -307,27 +309,38 @@ FocusScope {
 
     // --- pointer -----------------------------------------------------------------------
 
+    // Movement anywhere over the player shows the bars; a passive handler, so the buttons'
+    // own hover does not count as leaving.
+    HoverHandler {
+        id: hover
+        cursorShape: bar.barsShown || bar.pictureMode ? Qt.ArrowCursor : Qt.BlankCursor
+        onPointChanged: {
+            if (!hovered)
+                return
+            if (bar.pictureMode)
+                pipOutButton.show()
+            else
+                bar.onHover()
+        }
+        onHoveredChanged: {
+            if (!hovered) {
+                bar.hideBars()
+                pipOutButton.visible = false
+            }
+        }
+    }
     MouseArea {
         id: pointer
         anchors.fill: parent
-        hoverEnabled: true
         acceptedButtons: bar.isPreview ? Qt.NoButton : Qt.LeftButton
         cursorShape: bar.barsShown || bar.pictureMode ? Qt.ArrowCursor : Qt.BlankCursor
         property point pressPoint
+        // In picture mode the whole window is a drag area.
         onPositionChanged: (mouse) => {
-            if (bar.pictureMode) {
-                pipOutButton.show()
-                if (pressed)
-                    PlayerWindow.moveBy(bar.Window.window, mouse.x - pressPoint.x, mouse.y - pressPoint.y)
-                return
-            }
-            bar.onHover()
+            if (bar.pictureMode && pressed)
+                PlayerWindow.moveBy(bar.Window.window, mouse.x - pressPoint.x, mouse.y - pressPoint.y)
         }
         onPressed: (mouse) => pressPoint = Qt.point(mouse.x, mouse.y)
-        onExited: {
-            bar.hideBars()
-            pipOutButton.visible = false
-        }
         onClicked: {
             if (bar.pictureMode)
                 pipOutButton.show()
@@ -449,6 +462,7 @@ FocusScope {
             }
             PlayerButton {
                 objectName: "pipInButton"
+                z: 1 // above the tap areas the Repeater adds later
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 12

@@ -248,3 +248,9 @@ QString PlayerControls::resumeText(qint64 seconds)
             + QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10,
                                                                                 QLatin1Char('0'));
 }
+
+void PlayerControls::selectEpisode(int index)
+{
+    if (index >= 0)
+        AppRoot::instance().episodes().selectEpisod(false, index);
+}

@@ -59,6 +59,10 @@ public:
     Q_INVOKABLE void saveContinueWatching(const QString &kind, const QVariantMap &item,
                                           double position, double duration);
 
+    // Tells the episodes state which episode of the selected season now plays, so that the
+    // seasons screen follows.
+    Q_INVOKABLE void selectEpisode(int index);
+
     enum class ContinueAction { Nothing, Save, Remove };
     // Past 10 s a position is saved while more than 30 s remain; a movie closer to its end is
     // forgotten instead.

@@ -133,6 +133,21 @@ private slots:
         QCOMPARE(m_player->property("exits").toInt(), 1);
     }
 
+    void stalledStreamIsReopened()
+    {
+        m_player = makePlayer(channel("5", m_server.url("/stall.ts")));
+        QVERIFY(m_player);
+        MpvPlayer *player = playerOf(m_player);
+        QSignalSpy loads(player, &MpvPlayer::fileLoaded);
+        QTRY_VERIFY_WITH_TIMEOUT(loads.size() >= 1, 15000);
+        // The data stops: the watchdog shows the spinner, then asks the host to reload, which
+        // opens the stream again.
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.visibleItem(QStringLiteral("playerSpinner"))
+                                         || loads.size() >= 2,
+                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(loads.size() >= 2, 60000);
+    }
+
     void deadAddressShowsNoSignal_data()
     {
         QTest::addColumn<QString>("url");

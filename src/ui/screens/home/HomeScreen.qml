@@ -172,6 +172,9 @@ FocusScope {
     }
 
     function afterFirstLayout() {
+        const launchFile = PlayerLaunch.takePendingFile()
+        if (launchFile.length > 0)
+            openScreen("qrc:/Qavora/Ui/PlayerScreen.qml", { contentType: "file", filePath: launchFile })
         if (AppState.updateAvailable) {
             UiServices.yesNo(qsTrId("update_title"),
                              qsTrId("update_descr").replace("@version", AppState.latestVersion),
