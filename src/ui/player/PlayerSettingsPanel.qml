@@ -23,7 +23,7 @@ Popup {
     component Heading: Text {
         color: "white"
         font: AppFonts.sized(AppFonts.titleMedium, 17)
-        topPadding: 8
+        topPadding: 4
     }
 
     contentItem: Flickable {
@@ -32,7 +32,7 @@ Popup {
         Column {
             id: column
             width: parent.width
-            spacing: 6
+            spacing: 4
 
             Heading { text: qsTrId("play_speed") }
             Repeater {
@@ -41,6 +41,7 @@ Popup {
                     required property var modelData
                     objectName: "speedChoice" + modelData
                     width: column.width
+                    height: 44
                     label: "x" + Number(modelData).toFixed(1)
                     isChecked: panel.controlBar && panel.controlBar.speed === modelData
                     onTap: panel.controlBar.setSpeed(modelData)
@@ -65,6 +66,7 @@ Popup {
                     CheckItem {
                         objectName: "cornerChoice" + modelData.corner
                         width: column.width - 36
+                        height: 44
                         label: qsTrId(modelData.key)
                         isChecked: panel.controlBar && panel.controlBar.corner === modelData.corner
                         onTap: panel.controlBar.setCorner(modelData.corner)
@@ -95,6 +97,7 @@ Popup {
                     required property int index
                     objectName: "aspectChoice" + index
                     width: column.width
+                    height: 44
                     label: modelData
                     isChecked: panel.controlBar && panel.controlBar.aspectIndex === index
                     onTap: panel.controlBar.setAspect(index)

@@ -273,6 +273,84 @@ private slots:
         QCOMPARE(engine()->subtitleTrack(), second);
     }
 
+    void moviesSkipWithinTheirList()
+    {
+        const QVariantList movies {movie("s1", m_long, 0), movie("s2", m_long, 0.25)};
+        QVERIFY(open({{"contentType", "movie"},
+                      {"item", movies.first()},
+                      {"siblings", movies}}));
+        QTRY_VERIFY_WITH_TIMEOUT(engine()->position() > 2.5, 15000);
+        QVERIFY(!m_app.visibleItem(QStringLiteral("yesNoMessage")));
+        showBars(m_app);
+        m_app.click(m_app.visibleItem(QStringLiteral("previousButton")));
+        QTest::qWait(300);
+        QCOMPARE(m_screen->property("item").toMap().value("id").toString(), QStringLiteral("s1"));
+        m_app.click(m_app.visibleItem(QStringLiteral("nextButton")));
+        QTRY_COMPARE(m_screen->property("item").toMap().value("id").toString(),
+                     QStringLiteral("s2"));
+        // The next movie has a saved share: the question comes again, for it.
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.visibleItem(QStringLiteral("yesNoMessage")), 15000);
+        QVERIFY(m_app.visibleItem(QStringLiteral("yesNoMessage"))
+                        ->property("text")
+                        .toString()
+                        .endsWith(QStringLiteral("\n00:15")));
+        m_app.click(m_app.visibleItem(QStringLiteral("noButton")));
+        QTRY_VERIFY(!m_app.visibleItem(QStringLiteral("yesNoMessage")));
+        QVERIFY(engine()->position() < 10);
+    }
+
+    void episodeSheetPlaysTheChosenEpisode()
+    {
+        QVariantList episodes;
+        for (const char *id : {"e1", "e2", "e3"}) {
+            QVariantMap episode = movie(QString::fromLatin1(id), m_long, 0);
+            episode.insert("seriesId", "7");
+            episodes.append(episode);
+        }
+        QVERIFY(open({{"contentType", "episod"},
+                      {"item", episodes.first()},
+                      {"siblings", episodes}}));
+        QTRY_VERIFY_WITH_TIMEOUT(engine()->position() > 0.5, 15000);
+        showBars(m_app);
+        QTRY_VERIFY(m_app.visibleItem(QStringLiteral("episodeListButton")));
+        m_app.click(m_app.visibleItem(QStringLiteral("episodeListButton")));
+        QTRY_VERIFY(m_app.visibleItem(QStringLiteral("playerListRow")));
+        QTest::qWait(100);
+        m_app.press(Qt::Key_Right);
+        m_app.press(Qt::Key_Right);
+        m_app.press(Qt::Key_Right); // stays on the last card
+        m_app.grab(QStringLiteral("player-episode-sheet"));
+        m_app.press(Qt::Key_Return);
+        QTRY_VERIFY(!m_app.visibleItem(QStringLiteral("playerListRow")));
+        QTRY_COMPARE(m_screen->property("item").toMap().value("id").toString(),
+                     QStringLiteral("e3"));
+    }
+
+    void settingsPanelSpeedAndAspect()
+    {
+        m_app.resize(QSize(1920, 1080));
+        QVERIFY(open({{"contentType", "file"}, {"filePath", m_folder.filePath("a.mp4")}}));
+        QTRY_VERIFY_WITH_TIMEOUT(engine()->position() > 0.5, 15000);
+        showBars(m_app);
+        m_app.click(m_app.visibleItem(QStringLiteral("settingsButton")));
+        QTRY_VERIFY(m_app.visibleItem(QStringLiteral("speedChoice1.5")));
+        QTest::qWait(400); // the panel slides in
+        m_app.grab(QStringLiteral("player-settings"));
+        m_app.click(m_app.visibleItem(QStringLiteral("speedChoice1.5")));
+        QTRY_COMPARE(engine()->speed(), 1.5);
+        QTRY_VERIFY(!m_app.visibleItem(QStringLiteral("speedChoice1.5")));
+
+        showBars(m_app);
+        m_app.click(m_app.visibleItem(QStringLiteral("settingsButton")));
+        QTRY_VERIFY(m_app.visibleItem(QStringLiteral("aspectChoice1")));
+        m_app.click(m_app.visibleItem(QStringLiteral("aspectChoice1")));
+        QTRY_VERIFY(m_screen->property("aspect43").toBool());
+        // Leaving after 4:3 sets the speed back and the window to 1280 x 720.
+        leaveWithEscape();
+        QTRY_COMPARE(m_app.window()->size(), QSize(1280, 720));
+        m_app.resize(QSize(1280, 720));
+    }
+
     void badInputShowsTheErrorView_data()
     {
         QTest::addColumn<QString>("kind");
