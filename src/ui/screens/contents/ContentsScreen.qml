@@ -23,6 +23,8 @@ FocusScope {
     property bool seriesCategoryOpened: false
     property bool hideTopBar: false
     property bool showTitleBar: true
+    // Read by the window frame: no title bar while the live player is in picture-in-picture.
+    readonly property bool hidesTitleBar: !showTitleBar
     readonly property bool gridMode: !fromSearch && hostModel.gridSetting
     property bool closing: false
     readonly property var typeAt: ["", "channel", "movie", "series"]
