@@ -1,6 +1,7 @@
 // The live screen's list rules: stored category order, hidden categories, the grid search, the
 // special categories, the channel search and the name sort, and the models' contract.
 #include "core/models/recordstore.h"
+#include "ui/live/catchupviewmodel.h"
 #include "ui/live/channelsearchindex.h"
 #include "ui/live/livecategorylistmodel.h"
 #include "ui/live/livechannellistmodel.h"
@@ -79,6 +80,8 @@ private slots:
     void moveCategory_data();
     void moveCategory();
     void models();
+    void catchUpDays_data();
+    void catchUpDays();
 };
 
 void TestLiveLists::channels_data()
@@ -268,6 +271,38 @@ void TestLiveLists::models()
     QCOMPARE(categories.rowCount(), 7);
     QCOMPARE(categories.index(3).data(LiveCategoryListModel::CountRole).toInt(), 3);
     QCOMPARE(categories.index(6).data(LiveCategoryListModel::CountRole).toInt(), 0);
+}
+
+void TestLiveLists::catchUpDays_data()
+{
+    QTest::addColumn<QStringList>("starts");
+    QTest::addColumn<QStringList>("days");
+
+    // Epoch seconds read in UTC+02:00: 1765749600 is 2025-12-15 00:00 there.
+    QTest::newRow("one day") << QStringList {"1765760400", "1765764000"}
+                             << QStringList {"2025-12-15"};
+    QTest::newRow("a programme past midnight counts on its start day")
+            << QStringList {"1765832400", "1765836000"}
+            << QStringList {"2025-12-15", "2025-12-16"};
+    QTest::newRow("order of first appearance")
+            << QStringList {"1765850000", "1765760400", "1765850100"}
+            << QStringList {"2025-12-16", "2025-12-15"};
+    QTest::newRow("malformed times have no day")
+            << QStringList {"soon", "", "1765760400"} << QStringList {"2025-12-15"};
+    QTest::newRow("empty guide") << QStringList {} << QStringList {};
+}
+
+void TestLiveLists::catchUpDays()
+{
+    QFETCH(QStringList, starts);
+    QFETCH(QStringList, days);
+    QList<ProgramModel> programs;
+    for (const QString &start : starts) {
+        ProgramModel program;
+        program.startTimestamp = start;
+        programs.push_back(program);
+    }
+    QCOMPARE(CatchUpViewModel::daysOf(programs, QTimeZone(2 * 3600)), days);
 }
 
 QTEST_GUILESS_MAIN(TestLiveLists)
