@@ -12,6 +12,8 @@
 #include "ui/player/playaddress.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QPointer>
 #include <QTimer>
 
@@ -174,8 +176,12 @@ void ChannelsViewModel::refresh()
 void ChannelsViewModel::form()
 {
     const ContentState &state = m_bloc->state();
-    if (!m_index || !m_index->covers(state.channels))
-        m_index = std::make_unique<ChannelSearchIndex>(state.channels);
+    if (!m_index || !m_index->covers(state.channels)) {
+        // Lower-casing and ordering a large catalogue's names takes longer than a frame.
+        m_needsRebuild = true;
+        buildIndex(state.channels);
+        return;
+    }
 
     LiveLists::Input input;
     input.categories = state.channelCategories;
@@ -220,6 +226,24 @@ void ChannelsViewModel::form()
     m_needsRebuild = false;
     emit listsChanged();
     emit previewChanged();
+}
+
+void ChannelsViewModel::buildIndex(const RecordList<ChannelModel> &channels)
+{
+    if (m_indexBuilding)
+        return;
+    m_indexBuilding = true;
+    using Index = std::shared_ptr<const ChannelSearchIndex>;
+    auto *watcher = new QFutureWatcher<Index>(this);
+    connect(watcher, &QFutureWatcher<Index>::finished, this, [this, watcher] {
+        m_index = watcher->result();
+        watcher->deleteLater();
+        m_indexBuilding = false;
+        // A newer catalogue meanwhile starts another build from here.
+        form();
+    });
+    watcher->setFuture(QtConcurrent::run(
+            [channels]() -> Index { return std::make_shared<const ChannelSearchIndex>(channels); }));
 }
 
 int ChannelsViewModel::countOf(const CategoryModel &category) const

@@ -115,6 +115,8 @@ private:
     void onState();
     void scheduleRefresh();
     void form();
+    // Builds the search index of a channel list on a worker; forms the lists when it is there.
+    void buildIndex(const RecordList<ChannelModel> &channels);
     void setPreview(ChannelModel *channel);
     QCoro::Task<void> loadPrograms();
     void showProgramsFrom(const QList<ProgramModel> &programs, int first, int count,
@@ -125,7 +127,8 @@ private:
     ContentBloc *m_bloc = nullptr;
     LiveCategoryListModel m_categoryModel;
     LiveChannelListModel m_channelModel;
-    std::unique_ptr<ChannelSearchIndex> m_index;
+    std::shared_ptr<const ChannelSearchIndex> m_index;
+    bool m_indexBuilding = false;
     QStringList m_categoryOrder;
     QStringList m_lockedIds;
     QString m_sortMode;
