@@ -8,7 +8,8 @@ FocusScope {
     id: screen
     objectName: "catchUpPlayerScreen"
     focus: true
-    StackView.onActivated: player.forceActiveFocus()
+    // A dialog opened meanwhile (a question, the PIN prompt) keeps the keys.
+    StackView.onActivated: if (!ApplicationWindow.window.popupHoldsKeys()) player.forceActiveFocus()
     property var channel: ({})
 
     function close() {

@@ -7,7 +7,8 @@ FocusScope {
     id: screen
     objectName: "catchUpScreen"
     focus: true
-    StackView.onActivated: forceActiveFocus()
+    // A dialog opened meanwhile (a question, the PIN prompt) keeps the keys.
+    StackView.onActivated: if (!ApplicationWindow.window.popupHoldsKeys()) forceActiveFocus()
 
     property alias channelId: vm.channelId
     property bool dayZoneActive: true

@@ -39,7 +39,8 @@ FocusScope {
     readonly property alias player: engine
     readonly property alias controlBar: bar
 
-    StackView.onActivated: bar.forceActiveFocus()
+    // A dialog opened meanwhile (a question, the PIN prompt) keeps the keys.
+    StackView.onActivated: if (!ApplicationWindow.window.popupHoldsKeys()) bar.forceActiveFocus()
 
     MpvPlayer { id: engine }
     KeepDisplayAwake { active: screen.visible && !screen.leaving }

@@ -10,7 +10,8 @@ FocusScope {
     id: host
     objectName: "contentsScreen"
     focus: true
-    StackView.onActivated: browserLoader.item ? browserLoader.item.forceActiveFocus() : forceActiveFocus()
+    // A dialog opened meanwhile (a question, the PIN prompt) keeps the keys.
+    StackView.onActivated: if (!ApplicationWindow.window.popupHoldsKeys()) { browserLoader.item ? browserLoader.item.forceActiveFocus() : forceActiveFocus() }
 
     // From the opener.
     property string contentType: "channel"
