@@ -1,5 +1,6 @@
 #include "apptestharness.h"
 #include "fakepanel.h"
+#include "mediafixtures.h"
 
 #include "catalogue/contentbloc.h"
 #include "core/processvalues.h"
@@ -25,6 +26,9 @@ class TestLiveScenario : public QObject
         options.catalogue.liveChannels = 40;
         options.catalogue.categoriesPerKind = 8; // the seventh is adult, the eighth empty
         options.catalogue.liveOddities = true;
+        // Channels stream a real ten-second TS, so the preview really plays.
+        qputenv("QAVORA_AUDIO_OUTPUT", "null");
+        options.streamFile = MediaFixtures::ensure(MediaFixtures::Kind::SampleTs);
         return options;
     }()};
     bool m_grid = false;
@@ -150,6 +154,10 @@ private slots:
         QCOMPARE(vm()->property("selectedCategoryId").toString(), QStringLiteral("all"));
         QCOMPARE(vm()->property("previewId").toString(), channel(0));
         QTRY_VERIFY(requested(QStringLiteral("/live/user/pass/") + channel(0) + ".ts"));
+        // The preview plays: the shared player's position moves on.
+        QObject *player = host()->findChild<QObject *>(QStringLiteral("sharedPlayer"));
+        QVERIFY(player);
+        QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toDouble() > 0.5, 15000);
         QTRY_VERIFY(!vm()->property("shownPrograms").toList().isEmpty());
         m_app.grab(QStringLiteral("live-list"));
 

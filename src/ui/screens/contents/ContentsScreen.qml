@@ -31,7 +31,7 @@ FocusScope {
     readonly property var typeAt: ["", "channel", "movie", "series"]
 
     ContentsHostModel { id: hostModel }
-    MpvPlayer { id: sharedPlayer }
+    MpvPlayer { id: sharedPlayer; objectName: "sharedPlayer" }
 
     function setContentType(type) {
         if (type !== "channel")
