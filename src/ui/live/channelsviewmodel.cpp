@@ -2,11 +2,9 @@
 
 #include "catalogue/contentbloc.h"
 #include "catalogue/contentrepository.h"
-#include "core/processvalues.h"
 #include "core/serviceregistry.h"
 #include "l10n/utilrepository.h"
 #include "livelists.h"
-#include "playback/playerrepository.h"
 #include "storage/storagerepository.h"
 #include "ui/approot.h"
 #include "ui/player/playaddress.h"
@@ -107,16 +105,6 @@ bool ChannelsViewModel::previewLiked() const
 bool ChannelsViewModel::previewHasArchive() const
 {
     return m_preview && m_preview->hasArchive();
-}
-
-QString ChannelsViewModel::previewAddress() const
-{
-    if (!m_preview)
-        return {};
-    if (processValues().isM3uSource)
-        return m_preview->m3uUrl();
-    return service<PlayerRepository>().getPlayUrl(QStringLiteral("live"), m_preview->id(),
-                                                  QStringLiteral("ts"));
 }
 
 QVariantMap ChannelsViewModel::channelMap(const ChannelModel &channel)

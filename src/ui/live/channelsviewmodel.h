@@ -39,7 +39,6 @@ class ChannelsViewModel : public QObject
     Q_PROPERTY(bool previewLiked READ previewLiked NOTIFY previewChanged)
     Q_PROPERTY(bool previewHasArchive READ previewHasArchive NOTIFY previewChanged)
     // The play address of the previewed channel ("" while none is previewed).
-    Q_PROPERTY(QString previewAddress READ previewAddress NOTIFY previewChanged)
     // The previewed channel for the channel player: id, name, extension, m3uUrl, icon, programs.
     Q_PROPERTY(QVariantMap previewChannel READ previewChannel NOTIFY previewChanged)
     // Up to ten rows from the programme on air: {id, title, times, isCurrent}.
@@ -69,7 +68,6 @@ public:
     QString previewIcon() const;
     bool previewLiked() const;
     bool previewHasArchive() const;
-    QString previewAddress() const;
     QVariantList shownPrograms() const { return m_shownPrograms; }
     QVariantMap previewChannel() const;
     // A channel as the channel player takes it.
