@@ -182,9 +182,13 @@ private slots:
         player.setAudioTrack(QStringLiteral("no"));
         QTRY_COMPARE_WITH_TIMEOUT(player.audioTrack(), QStringLiteral("no"), 5000);
 
+        // The cues last from 0 to 9 s; on a loaded machine playback can pass them while the
+        // tracks switch, so each switch starts back at 1 s.
+        player.seek(1.0);
         player.setSubtitleTrack(QStringLiteral("2"));
         QTRY_COMPARE_WITH_TIMEOUT(player.subtitleText(), MediaFixtures::secondSubtitleText(), 5000);
         QCOMPARE(player.subtitleTrack(), QStringLiteral("2"));
+        player.seek(1.0);
         player.setSubtitleTrack(QStringLiteral("1"));
         QTRY_COMPARE_WITH_TIMEOUT(player.subtitleText(), MediaFixtures::firstSubtitleText(), 5000);
         player.setSubtitleTrack(QStringLiteral("no"));
